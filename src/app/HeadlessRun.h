@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace app {
+
+/// Frames a headless run takes when the command line names none: one minute of game.
+constexpr std::uint64_t kDefaultHeadlessFrames = 3600;
+
+/// Where a headless run ended.
+struct HeadlessSummary {
+  std::uint64_t frames = 0;
+  double time = 0;  // scaled game seconds
+  std::string state;
+  int level = 0;
+  bool infinite = false;
+  int score = 0;
+  int best = 0;
+};
+
+/// Runs `frames` frames of 1/60 s back to back and reads the summary off the game.
+HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames);
+
+/// "summary frames=N time=S state=NAME level=L infinite=0|1 score=N best=B".
+std::string FormatSummary(const HeadlessSummary& summary);
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class AudioController : public platform::Component {};

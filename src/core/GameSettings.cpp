@@ -1,0 +1,61 @@
+#include "core/GameSettings.h"
+
+#include <cstdint>
+
+namespace {
+
+// The number of level templates (World::COUNT_LEVELS); saving the last one switches on infinite mode.
+constexpr int COUNT_LEVELS = 20;
+
+int ToStored(bool value) { return value ? 1 : 0; }
+
+}  // namespace
+
+void GameSettings::SaveLevel(int level) { store.SetInt(KEY_LEVEL, level); }
+
+void GameSettings::SaveLevel() {
+  // Exactly 1: any other stored value still lets the level advance.
+  if (store.GetInt(KEY_INFINITE, 0) == 1) return;
+  const std::int64_t next = std::int64_t{LoadLevel()} + 1;  // 64 bits: a stored INT_MAX is past the last level too
+  if (next > COUNT_LEVELS) {
+    store.SetInt(KEY_INFINITE, 1);
+  } else {
+    SaveLevel(static_cast<int>(next));
+  }
+}
+
+int GameSettings::LoadLevel() const { return store.GetInt(KEY_LEVEL, 1); }
+
+bool GameSettings::IsInfinite() const { return store.GetInt(KEY_INFINITE, 0) != 0; }
+
+void GameSettings::SaveBestScore(int newScore) {
+  if (LoadBestScore() < newScore) store.SetInt(KEY_BEST_SCORE, newScore);
+}
+
+int GameSettings::LoadBestScore() const { return store.GetInt(KEY_BEST_SCORE, 0); }
+
+bool GameSettings::IsDay() const { return store.GetInt(KEY_DAY, 1) == 1; }
+
+void GameSettings::SetDay(bool isDay) { store.SetInt(KEY_DAY, ToStored(isDay)); }
+
+bool GameSettings::IsSound() const { return store.GetInt(KEY_SOUND, 1) == 1; }
+
+void GameSettings::SetSound(bool isSound) { store.SetInt(KEY_SOUND, ToStored(isSound)); }
+
+bool GameSettings::IsVibration() const { return store.GetInt(KEY_VIBRATION, 0) == 1; }
+
+void GameSettings::SetVibration(bool isVibration) { store.SetInt(KEY_VIBRATION, ToStored(isVibration)); }
+
+void GameSettings::SetTime(int time) { store.SetInt(KEY_TIME_USE_LIFE, time); }
+
+int GameSettings::GetTime() const { return store.GetInt(KEY_TIME_USE_LIFE, 0); }
+
+void GameSettings::AddCountAds() {
+  // Counted in 64 bits so that a stored INT_MAX cannot overflow: like any value above the bound, it becomes 0.
+  const std::int64_t next = std::int64_t{GetCountAd()} + 1;
+  store.SetInt(KEY_COUNT_ADS, next > MAX_COUNT_ADS ? 0 : static_cast<int>(next));
+}
+
+int GameSettings::GetCountAd() const { return store.GetInt(KEY_COUNT_ADS, 0); }
+
+void GameSettings::Delete() { store.DeleteAll(); }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+class InputController : public platform::Component {};

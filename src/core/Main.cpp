@@ -1,0 +1,102 @@
+#include "core/Main.h"
+
+#include "actors/Hero.h"
+#include "core/AudioController.h"
+#include "core/InputController.h"
+#include "platform/Engine.h"
+
+Main* Main::instance = nullptr;
+
+Main::~Main() {
+  // The next scene's Main replaces this one; until then nobody may reach a destroyed one.
+  if (instance == this) instance = nullptr;
+}
+
+void Main::Describe(platform::Fields<Main>& fields) {
+  fields.Field("cameraController", &Main::cameraController)
+      .Field("hero", &Main::hero)
+      .Field("gameInterface", &Main::gameInterface);
+}
+
+void Main::OnCreate() {
+  instance = this;
+  gameSettings = std::make_unique<GameSettings>(GetEngine().Settings());
+  vibration = std::make_unique<platform::DeviceVibration>();
+  GetEngine().SetTargetFrameRate(GameSettings::FPS);
+  GetScene().Physics().SetGravity({0, -static_cast<float>(GameSettings::GRAVITY), 0});
+  platform::Node& node = GetNode();
+  inputController = node.GetComponent<InputController>();
+  worldController = node.GetComponent<WorldController>();
+  audioController = node.GetComponent<AudioController>();
+  adsController = platform::HandleTo(node.GetComponent<IAdsController>());
+}
+
+InputController* Main::GetInputController() const { return inputController.Get(); }
+Hero* Main::GetHero() const { return hero.Get(); }
+AudioController* Main::GetAudioController() const { return audioController.Get(); }
+
+void Main::SetState(GameState newState) {
+  state = newState;
+  SetGameState(newState);
+}
+
+void Main::SetGameState(GameState newState) {
+  platform::Engine& engine = GetEngine();
+  switch (newState) {
+    case GameState::IDLE:
+      timeScale = TIME_SCALE_DEFAULT;
+      engine.SetTimeScale(TIME_SCALE_DEFAULT);
+      if (auto* camera = GetCamera()) camera->Speed = 0;
+      break;
+    case GameState::RESUME:
+      engine.SetTimeScale(timeScale);
+      if (auto* camera = GetCamera()) camera->Speed = camera->GetLastSpeed();
+      if (auto* ui = GetGameInterface()) ui->ShowUI(false);
+      break;
+    case GameState::PAUSED:
+      engine.SetTimeScale(0);
+      break;
+    case GameState::GAME_OVER:
+      engine.SetTimeScale(0);
+      // The menu compares the run's score with the earlier best, so it opens before the best is stored.
+      if (auto* ui = GetGameInterface()) ui->ShowGameOverMenu();
+      gameSettings->SaveBestScore(worldController ? worldController->GetScore() : 0);
+      break;
+    case GameState::RESTART:
+      timeScale = TIME_SCALE_DEFAULT;
+      engine.SetTimeScale(TIME_SCALE_DEFAULT);
+      StartTask(RestartScene());
+      break;
+    case GameState::SAVED:
+      break;
+  }
+}
+
+void Main::IncreaseTimeScale() {
+  timeScale = timeScale < TIME_SCALE_MAX ? timeScale + TIME_SCALE_STEP : TIME_SCALE_MAX;
+  GetEngine().SetTimeScale(timeScale);
+}
+
+void Main::DecreaseTimeScale() {
+  timeScale = timeScale > TIME_SCALE_DEFAULT ? timeScale - TIME_SCALE_STEP : TIME_SCALE_DEFAULT;
+  GetEngine().SetTimeScale(timeScale);
+}
+
+platform::Task Main::RestartScene() {
+  if (auto* ui = GetGameInterface()) ui->ShowTransitionEnd();
+  // RESTART set the time scale to 1, so this wait ends also when the restart came from a pause or a game over.
+  co_await platform::Wait{TIME_RESTART};
+  GetEngine().ReloadScene();
+}
+
+const char* GameStateName(Main::GameState state) {
+  switch (state) {
+    case Main::GameState::IDLE: return "IDLE";
+    case Main::GameState::RESUME: return "RESUME";
+    case Main::GameState::PAUSED: return "PAUSED";
+    case Main::GameState::GAME_OVER: return "GAME_OVER";
+    case Main::GameState::SAVED: return "SAVED";
+    case Main::GameState::RESTART: return "RESTART";
+  }
+  return "UNKNOWN";
+}

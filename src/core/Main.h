@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/GameSettings.h"
+#include "core/IAdsController.h"
+#include "core/ICameraController.h"
+#include "core/IGameInterface.h"
+#include "core/WorldController.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/vibration/DeviceVibration.h"
+
+class AudioController;
+class Hero;
+class InputController;
+
+/// The game scene's central controller: the one instance through which components reach the shared services, the
+/// holder of the game state, whose every change applies its effect on time, camera and interface, and the owner of
+/// the time-scale boost and the restart sequence.
+class Main : public platform::Component {
+ public:
+  enum class GameState : std::int32_t { IDLE = 0, RESUME = 1, PAUSED = 2, GAME_OVER = 3, SAVED = 4, RESTART = 5 };
+
+  static constexpr float TIME_SCALE_STEP = 0.05f;
+  static constexpr float TIME_SCALE_MAX = 1.3f;
+  static constexpr float TIME_SCALE_DEFAULT = 1.0f;
+  /// Scaled seconds between the closing transition and the scene's reload.
+  static constexpr double TIME_RESTART = 0.6;
+
+  ~Main() override;
+
+  /// The Main of the loaded scene, or nullptr when none is loaded.
+  static Main* Instance() { return instance; }
+
+  GameState State() const { return state; }
+  /// Stores the state, then applies its effect.
+  void SetState(GameState newState);
+
+  /// Raises the time scale one step (overshooting the maximum once, as the float test is made before the step).
+  void IncreaseTimeScale();
+  void DecreaseTimeScale();
+
+  InputController* GetInputController() const;
+  Hero* GetHero() const;
+  WorldController* GetWorldController() const { return worldController.Get(); }
+  AudioController* GetAudioController() const;
+  IAdsController* GetAdsController() const { return adsController.Get(); }
+  ICameraController* GetCamera() const { return cameraController.Get(); }
+  IGameInterface* GetGameInterface() const { return gameInterface.Get(); }
+  GameSettings* GetGameSettings() const { return gameSettings.get(); }
+  platform::DeviceVibration* GetVibration() const { return vibration.get(); }
+
+  /// The time scale that RESUME applies.
+  float TimeScale() const { return timeScale; }
+
+  static void Describe(platform::Fields<Main>& fields);
+  void OnCreate() override;
+
+ private:
+  void SetGameState(GameState newState);
+  platform::Task RestartScene();
+
+  platform::Handle<InputController> inputController;
+  platform::Handle<WorldController> worldController;
+  platform::Handle<AudioController> audioController;
+  platform::Handle<IAdsController> adsController;
+  platform::Handle<ICameraController> cameraController;
+  platform::Handle<Hero> hero;
+  platform::Handle<IGameInterface> gameInterface;
+  static Main* instance;
+  float timeScale = TIME_SCALE_DEFAULT;
+  std::unique_ptr<GameSettings> gameSettings;
+  std::unique_ptr<platform::DeviceVibration> vibration;
+  GameState state = GameState::IDLE;
+};
+
+/// The state's name as the code spells it ("IDLE", "RESUME", …).
+const char* GameStateName(Main::GameState state);

@@ -1,0 +1,62 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Engine::Engine(const ComponentRegistry& registry, std::filesystem::path dataFolder, SettingsStore& settings,
+               std::uint32_t seed)
+    : registry_(registry), resources_(std::move(dataFolder), registry), settings_(settings), random_(seed) {}
+
+Engine::~Engine() = default;
+
+void Engine::SetScreenSize(int width, int height) {
+  if (width > 0 && height > 0) screenSize_ = {width, height};
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!scene_) {
+    SwitchScene(name);
+    return;
+  }
+  nextScene_ = name;
+}
+
+void Engine::ReloadScene() {
+  if (scene_) nextScene_ = scene_->Name();
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  const std::shared_ptr<Template> file = resources_.LoadTemplate("scenes/" + name);
+  scene_.reset();  // the old scene's components go before the new scene's are created
+  auto scene = std::make_unique<Scene>(*this, name);
+  scene_ = std::move(scene);
+  try {
+    scene_->Build(*file);
+  } catch (...) {
+    scene_.reset();
+    throw;
+  }
+}
+
+void Engine::Frame(float realSeconds) {
+  if (!scene_) return;
+  realDeltaTime_ = realSeconds;
+  Scene& scene = *scene_;
+  input_.BeginFrame();
+  scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
+  scene.StartPending();
+  scene.StepPhysics();
+  scene.Update();
+  scene.RunTasks();
+  scene.LateUpdate();
+  scene.GetVisibility().Update(scene);
+  if (draw_) draw_(scene);
+  scene.FlushDestroys();
+  if (nextScene_) {
+    const std::string name = *std::exchange(nextScene_, std::nullopt);
+    SwitchScene(name);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace platform {
+
+/// A size in pixels.
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+/// The application: the loaded scene and the services every scene shares (resources, settings, randomness, time
+/// scale, frame rate), and the frame loop that runs the scene's moments in their fixed order.
+class Engine {
+ public:
+  /// Longest real frame time that counts; a longer stall is taken as this much, before the time scale.
+  static constexpr float kMaxFrameTime = 0.1f;
+
+  Engine(const ComponentRegistry& registry, std::filesystem::path dataFolder, SettingsStore& settings,
+         std::uint32_t seed);
+  ~Engine();
+
+  const ComponentRegistry& Registry() const { return registry_; }
+  Resources& GetResources() { return resources_; }
+  SettingsStore& Settings() { return settings_; }
+  Random& GetRandom() { return random_; }
+  Input& GetInput() { return input_; }
+  /// Materials loaded by resource path, each load a fresh copy.
+  MaterialLibrary& GetMaterials() { return materials_; }
+
+  /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
+  PixelSize ScreenSize() const { return screenSize_; }
+  /// A size without area (a minimised window) is ignored, so that cameras keep a usable aspect.
+  void SetScreenSize(int width, int height);
+
+  bool HasScene() const { return scene_ != nullptr; }
+  Scene& CurrentScene() const { return *scene_; }
+  /// Loads a scene by name ("Game" is "scenes/Game"): at once when none is loaded (throws LoadError), otherwise at the
+  /// end of the current frame.
+  void LoadScene(const std::string& name);
+  /// Loads the current scene again at the end of the frame.
+  void ReloadScene();
+
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+  /// Real seconds of the last frame, before the time scale.
+  float RealDeltaTime() const { return realDeltaTime_; }
+
+  /// Called at the drawing moment of each frame; none when headless.
+  void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
+  /// Runs one frame of `realSeconds` of real time.
+  void Frame(float realSeconds);
+
+ private:
+  void SwitchScene(const std::string& name);
+
+  const ComponentRegistry& registry_;
+  Resources resources_;
+  SettingsStore& settings_;
+  Random random_;
+  Input input_;
+  MaterialLibrary materials_{resources_};
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> nextScene_;
+  std::function<void(Scene&)> draw_;
+  float timeScale_ = 1;
+  float realDeltaTime_ = 0;
+  int targetFrameRate_ = 60;
+  PixelSize screenSize_{540, 960};
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/input/Input.h"
+
+namespace platform {
+
+void Input::BeginFrame() {}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+/// Base of everything drawn: a box in its node's space that the visibility pass tests against the cameras, and
+/// the renderer's own material list, in slot order.
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer&) = delete;  // the visibility pass keeps the address
+  ~Renderer() override;
+
+  /// The local box carried through the node's world matrix.
+  Bounds WorldBounds() const;
+  /// In some camera's view at the last visibility pass.
+  bool IsVisible() const { return visible_; }
+
+  /// This renderer's own material instances: changing one changes this renderer only. A slot may be empty.
+  const std::vector<std::shared_ptr<Material>>& Materials() const { return materials_; }
+  /// Takes copies of the given materials, so that the caller's and other renderers' materials stay apart.
+  void SetMaterials(const std::vector<std::shared_ptr<Material>>& materials);
+
+  /// Joins the scene's visibility pass. A subclass that creates more must call this first.
+  void OnCreate() override;
+
+ protected:
+  /// The box the renderer draws in, in its node's space.
+  virtual Bounds LocalBounds() const = 0;
+
+ private:
+  friend class Visibility;
+
+  std::vector<std::shared_ptr<Material>> materials_;
+  int visibilitySlot_ = -1;
+  bool visible_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/scene/Handle.h"
+#include "platform/scene/Task.h"
+
+namespace platform {
+
+class Node;
+class Scene;
+class Engine;
+
+/// The engine moments a component type takes part in; worked out from which hooks the type overrides.
+enum Hook : std::uint8_t {
+  kHookUpdate = 1 << 0,
+  kHookLateUpdate = 1 << 1,
+  kHookPhysicsStep = 1 << 2,
+};
+
+/// Behaviour attached to a node. The engine calls the hooks below at fixed moments of each frame; each is a no-op
+/// unless overridden. A component owns no other node or component: it keeps handles to them.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  Node& GetNode() const { return *node_; }
+  Scene& GetScene() const;
+  Engine& GetEngine() const;
+
+  /// A disabled component gets no frame, physics-step or visibility calls; its tasks go on.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+  /// Starts a timed task owned by this component: its first step runs at once. The task dies with the component
+  /// and when the component's node is deactivated.
+  TaskHandle StartTask(Task task);
+
+  /// When created: every reference field is already resolved, but other components may not have been created yet.
+  virtual void OnCreate() {}
+  /// Before its first frame: every component of the scene or template it came with has been created.
+  virtual void OnStart() {}
+  /// Every frame, in the order the components were started.
+  virtual void OnUpdate() {}
+  /// Every frame after every component's update and the timed tasks.
+  virtual void OnLateUpdate() {}
+  /// Every fixed physics step of 0.02 s of scaled time, before the physics world steps.
+  virtual void OnPhysicsStep() {}
+  /// In the first physics step in which this node's collider touches `other`'s.
+  virtual void OnCollisionBegin(Node& other) { (void)other; }
+  /// When a renderer on this node comes into some camera's view from none.
+  virtual void OnBecameVisible() {}
+  /// When a renderer on this node that was visible leaves every camera's view.
+  virtual void OnBecameInvisible() {}
+  /// When the UI rectangle of this node changes size.
+  virtual void OnRectSizeChanged() {}
+  /// When the component is destroyed, with its node or alone. Not called for a component never created.
+  virtual void OnDestroyed() {}
+
+ protected:
+  Component() = default;
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+  friend class HookList;
+
+  Node* node_ = nullptr;
+  std::uint8_t hooks_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  int hookSlots_[3] = {-1, -1, -1};
+};
+
+/// Which per-frame hooks `T` overrides, so that the engine calls only those.
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  std::uint8_t hooks = 0;
+  if (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) hooks |= kHookUpdate;
+  if (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+  if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) hooks |= kHookPhysicsStep;
+  return hooks;
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Vec3.h"
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+/// How a component field of type V is read from a scene or template file. Specialise it for new field types:
+/// `Read` returns nothing when the value has the wrong type, and `kExpected` says what was expected.
+template <class V>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+  static constexpr const char* kExpected = "true or false";
+  static std::optional<bool> Read(const Json& value) {
+    if (!value.is_boolean()) return std::nullopt;
+    return value.get<bool>();
+  }
+};
+
+template <>
+struct FieldCodec<int> {
+  static constexpr const char* kExpected = "a whole number";
+  static std::optional<int> Read(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = value.get<long long>();
+    if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+    return static_cast<int>(number);
+  }
+};
+
+template <>
+struct FieldCodec<float> {
+  static constexpr const char* kExpected = "a number";
+  static std::optional<float> Read(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return value.get<float>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static constexpr const char* kExpected = "a string";
+  static std::optional<std::string> Read(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    return value.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static constexpr const char* kExpected = "an array of three numbers";
+  static std::optional<Vec3> Read(const Json& value) {
+    if (!value.is_array() || value.size() != 3) return std::nullopt;
+    for (const auto& number : value) {
+      if (!number.is_number()) return std::nullopt;
+    }
+    return Vec3{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+  }
+};
+
+/// A colour is "#RRGGBB", "#RRGGBBAA" or an array of three or four numbers in 0…1.
+template <>
+struct FieldCodec<Color> {
+  static constexpr const char* kExpected = "a colour (\"#RRGGBB\" or [r, g, b, a])";
+  static std::optional<Color> Read(const Json& value);
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+  static constexpr const char* kExpected = "an array";
+  static std::optional<std::vector<V>> Read(const Json& value) {
+    if (!value.is_array()) return std::nullopt;
+    std::vector<V> items;
+    for (const auto& item : value) {
+      auto read = FieldCodec<V>::Read(item);
+      if (!read) return std::nullopt;
+      items.push_back(std::move(*read));
+    }
+    return items;
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Vec3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+
+class Scene;
+
+/// A named object of the scene tree: an own active flag, a transform relative to its parent, ordered children and
+/// ordered components. The tree owns its nodes; everything else refers to them by handle.
+class Node : public Object {
+ public:
+  Node(Scene& scene, std::string name);
+  ~Node() override;
+  Node(const Node&) = delete;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Scene& GetScene() const { return scene_; }
+
+  /// Active in the scene: this node and all its parents are active.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool ActiveSelf() const { return activeSelf_; }
+  /// Activating creates the components that have never been created; deactivating stops their timed tasks.
+  void SetActive(bool active);
+  /// Scheduled for destruction at the end of the frame, or destroyed.
+  bool IsDestroyed() const { return destroyed_; }
+
+  // Transform.
+  Vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position);
+  glm::quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(glm::quat rotation);
+  /// Rotation as Euler angles in degrees, applied about z, then x, then y.
+  Vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(Vec3 degrees);
+  Vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale);
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  glm::quat Rotation() const;
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 WorldMatrix() const;
+
+  // Tree.
+  Node* Parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  Node& ChildAt(std::size_t index) const { return *children_[index]; }
+  /// The direct child with exactly this name, or nullptr.
+  Node* Child(std::string_view name) const;
+  /// The node at a '/'-separated path of child names below this one ("" is this node), or nullptr.
+  Node* Find(std::string_view path) const;
+  /// The names from the tree's root down to this node, joined by '/'.
+  std::string Path() const;
+  /// A new, empty, active child at the end of the children. Its components are created as they are added.
+  Node& AddChild(std::string name);
+  /// Moves this node under `parent` (at the end), keeping its world position.
+  void SetParent(Node& parent);
+
+  // Components.
+  std::size_t ComponentCount() const { return components_.size(); }
+  Component& ComponentAt(std::size_t index) const { return *components_[index]; }
+
+  /// Adds a component; on a node active in the scene it is created at once.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component), HooksOf<T>());
+    return added;
+  }
+
+  /// The first component of type T (a subclass or implementation counts) on this node, or nullptr.
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+
+  /// The first component of type T on this node or below it, depth first; inactive nodes only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* found = GetComponent<T>()) return found;
+    for (const auto& child : children_) {
+      if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+  }
+
+  /// Every component of type T on this node and below it, depth first.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+    }
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+  }
+
+  /// Calls `visit` on this node and every node below it, parents before children.
+  template <class F>
+  void Visit(F&& visit) {
+    visit(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Visit(visit);
+  }
+
+  /// Engine use: attaches a component built elsewhere (templates clone theirs), creating it if the node is active.
+  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks, bool create = true);
+
+ private:
+  friend class Scene;
+
+  void RefreshActiveInHierarchy(bool parentActive);
+  void CreateComponents();
+  std::unique_ptr<Node> DetachChild(Node& child);
+
+  Scene& scene_;
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 localPosition_;
+  glm::quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Visibility.h"
+#include "platform/scene/HookList.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Task.h"
+#include "platform/scene/Template.h"
+
+namespace platform {
+
+class Engine;
+
+/// One loaded scene: its node tree, the components' moments, its timed tasks, its physics world and its clock.
+class Scene {
+ public:
+  /// Length of one physics step in seconds of scaled time.
+  static constexpr float kPhysicsStep = 0.02f;
+
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& GetEngine() const { return engine_; }
+  const std::string& Name() const { return name_; }
+  Node& Root() const { return *root_; }
+  TaskScheduler& Tasks() { return tasks_; }
+  PhysicsWorld& Physics() { return physics_; }
+  Visibility& GetVisibility() { return visibility_; }
+
+  /// Makes the scene's tree from a scene file. Throws LoadError; the scene is then left empty.
+  void Build(const Template& scene);
+  /// Makes a new node under `parent` from a template and creates its components before returning. Throws LoadError,
+  /// leaving nothing behind.
+  Node& Instantiate(const Template& source, Node& parent);
+
+  /// Destroys the node and everything below it at the end of the frame, or once `delay` seconds of scaled time have
+  /// passed. Destroying it again, or a node already gone, does nothing.
+  void Destroy(Node& node, double delay = 0);
+  /// Removes one component from its node at the end of the frame.
+  void Destroy(Component& component);
+
+  /// The first component of type T anywhere in the scene, in tree order.
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    return root_->GetComponentInChildren<T>(includeInactive);
+  }
+
+  /// Scaled game time since the scene started, and the scaled length of the current frame.
+  double Time() const { return time_; }
+  float DeltaTime() const { return deltaTime_; }
+  std::uint64_t FrameCount() const { return frame_; }
+
+  // The steps of one frame, in the order the engine runs them.
+  void BeginFrame(float deltaTime);
+  void StartPending();
+  void StepPhysics();
+  void Update();
+  void RunTasks();
+  void LateUpdate();
+  void FlushDestroys();
+
+  // Used by nodes and components.
+  void Create(Component& component);
+  void Forget(Component& component);
+
+ private:
+  struct DelayedDestroy {
+    Handle<Node> node;
+    double time;
+  };
+  void DestroyNow(Node& node);
+  void DestroyNow(Component& component);
+
+  Engine& engine_;
+  std::string name_;
+  TaskScheduler tasks_;
+  PhysicsWorld physics_;
+  Visibility visibility_;
+  HookList updates_{0};
+  HookList lateUpdates_{1};
+  HookList physicsSteps_{2};
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<Handle<Node>> nodesToDestroy_;
+  std::vector<Handle<Component>> componentsToDestroy_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::unique_ptr<Node> root_;  // last, so that the tree goes before the systems its components use
+  double time_ = 0;
+  double physicsTime_ = 0;
+  float deltaTime_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/settings/MemorySettingsStore.h"
+
+namespace platform {
+
+int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) {
+  const auto found = values.find(key);
+  return found == values.end() ? defaultValue : found->second;
+}
+
+void MemorySettingsStore::SetInt(std::string_view key, int value) { values.insert_or_assign(std::string(key), value); }
+
+void MemorySettingsStore::DeleteAll() { values.clear(); }
+
+}  // namespace platform

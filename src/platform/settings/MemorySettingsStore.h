@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/settings/SettingsStore.h"
+
+namespace platform {
+
+/// A settings store that lives only as long as the object: for tests and for a game that could not open its file.
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  int GetInt(std::string_view key, int defaultValue) override;
+  void SetInt(std::string_view key, int value) override;
+  void DeleteAll() override;
+
+ private:
+  std::map<std::string, int, std::less<>> values;
+};
+
+}  // namespace platform

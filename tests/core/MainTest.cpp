@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/GameComponents.h"
+#include "core/Main.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using State = Main::GameState;
+using testing::ElementsAre;
+
+struct FakeCamera : platform::Component, ICameraController {
+  float lastSpeed = 7;
+  float GetLastSpeed() override { return lastSpeed; }
+};
+
+struct FakeInterface : platform::Component, IGameInterface {
+  std::vector<std::string> calls;
+  int bestSeenAtGameOver = -1;
+  void ShowUI(bool isShowing) override { calls.push_back(isShowing ? "ShowUI(true)" : "ShowUI(false)"); }
+  void ShowGameOverMenu() override {
+    calls.push_back("ShowGameOverMenu");
+    bestSeenAtGameOver = Main::Instance()->GetGameSettings()->LoadBestScore();
+  }
+  void ShowTransitionEnd() override { calls.push_back("ShowTransitionEnd"); }
+  void ShowTransitionStart() override {}
+  void UpdateScore(int) override {}
+  void UpdateProgress(int) override {}
+  void UpdateTitle() override {}
+  void ShowMessage() override {}
+  void HideGameOverMenu() override {}
+};
+
+struct FakeWorld : WorldController {
+  int score = 0;
+  void SaveProgress() override {}
+  int GetScore() override { return score; }
+  void UpdateScore(Platform*) override {}
+  void RestoreLastPosition(bool) override {}
+};
+
+class MainTest : public testing::Test {
+ protected:
+  MainTest() {
+    auto& registry = fixture.GetRegistry();
+    RegisterGameComponents(registry);
+    registry.Add<FakeCamera>("FakeCamera");
+    registry.Add<FakeInterface>("FakeInterface");
+    registry.Add<FakeWorld>("FakeWorld");
+    engine.LoadScene("MainTest");
+    engine.Frame(1.0f / 60);
+  }
+
+  Main& main() { return *Main::Instance(); }
+  FakeCamera& camera() { return *engine.CurrentScene().FindComponent<FakeCamera>(); }
+  FakeInterface& ui() { return *engine.CurrentScene().FindComponent<FakeInterface>(); }
+  FakeWorld& world() { return *engine.CurrentScene().FindComponent<FakeWorld>(); }
+
+  testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "core/fixtures"};
+  platform::Engine& engine = fixture.GetEngine();
+};
+
+TEST_F(MainTest, WhenCreatedItIsTheInstanceAndSetsUpTheServices) {
+  EXPECT_EQ(main().GetWorldController(), &world());
+  EXPECT_EQ(main().GetCamera(), static_cast<ICameraController*>(&camera()));
+  EXPECT_EQ(main().GetGameInterface(), static_cast<IGameInterface*>(&ui()));
+  EXPECT_EQ(main().GetAdsController(), nullptr);
+  EXPECT_NE(main().GetGameSettings(), nullptr);
+  EXPECT_NE(main().GetVibration(), nullptr);
+  EXPECT_EQ(engine.TargetFrameRate(), 60);
+  EXPECT_EQ(engine.CurrentScene().Physics().Gravity(), (platform::Vec3{0, -160, 0}));
+  EXPECT_EQ(main().State(), State::IDLE);
+}
+
+TEST_F(MainTest, EachStateAppliesItsEffect) {
+  struct Case {
+    State state;
+    float timeScale;
+    float cameraSpeed;
+    std::vector<std::string> uiCalls;
+  };
+  const Case cases[] = {
+      {State::RESUME, 1.1f, 7, {"ShowUI(false)"}},
+      {State::PAUSED, 0, 3, {}},
+      {State::GAME_OVER, 0, 3, {"ShowGameOverMenu"}},
+      {State::SAVED, 0.25f, 3, {}},  // changes nothing
+      {State::IDLE, 1, 0, {}},
+      {State::RESTART, 1, 3, {"ShowTransitionEnd"}},
+      {static_cast<State>(9), 0.25f, 3, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.state));
+    main().IncreaseTimeScale();
+    main().IncreaseTimeScale();  // RESUME applies the boosted 1.1
+    engine.SetTimeScale(0.25f);
+    camera().Speed = 3;
+    ui().calls.clear();
+    main().SetState(each.state);
+    EXPECT_EQ(main().State(), each.state);
+    EXPECT_FLOAT_EQ(engine.TimeScale(), each.timeScale);
+    EXPECT_FLOAT_EQ(camera().Speed, each.cameraSpeed);
+    EXPECT_EQ(ui().calls, each.uiCalls);
+    main().SetState(State::IDLE);
+  }
+}
+
+TEST_F(MainTest, TimeScaleOvershootsTheMaximumOnceThenHolds) {
+  std::vector<float> seen;
+  for (int i = 0; i < 8; ++i) {
+    main().IncreaseTimeScale();
+    seen.push_back(main().TimeScale());
+    EXPECT_EQ(engine.TimeScale(), main().TimeScale());
+  }
+  const float expected[] = {1.05f, 1.1f, 1.15f, 1.2f, 1.25f, 1.3f, 1.35f, 1.3f};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(seen[i], expected[i], 1e-5) << "call " << i + 1;
+  EXPECT_LT(seen[5], Main::TIME_SCALE_MAX);  // the sixth lands just below the maximum, so a seventh step follows
+
+  main().SetState(State::PAUSED);
+  main().SetState(State::RESUME);
+  EXPECT_FLOAT_EQ(engine.TimeScale(), 1.3f);  // a pause keeps the boost
+  main().SetState(State::IDLE);
+  main().SetState(State::RESUME);
+  EXPECT_FLOAT_EQ(engine.TimeScale(), 1.0f);
+
+  for (int i = 0; i < 3; ++i) main().DecreaseTimeScale();
+  EXPECT_FLOAT_EQ(main().TimeScale(), 1.0f);
+}
+
+TEST_F(MainTest, GameOverOpensTheMenuBeforeStoringABetterScore) {
+  GameSettings settings(fixture.Store());
+  settings.SaveBestScore(10);
+  world().score = 12;
+  main().SetState(State::GAME_OVER);
+  EXPECT_EQ(ui().bestSeenAtGameOver, 10);
+  EXPECT_EQ(settings.LoadBestScore(), 12);
+  world().score = 5;
+  main().SetState(State::GAME_OVER);
+  EXPECT_EQ(settings.LoadBestScore(), 12);
+}
+
+TEST_F(MainTest, RestartFromAStoppedGameReloadsTheScene600MillisecondsLater) {
+  main().SetState(State::GAME_OVER);
+  const platform::Handle<Main> before(&main());
+  main().SetState(State::RESTART);
+  EXPECT_FLOAT_EQ(engine.TimeScale(), 1);
+  int frames = 0;
+  while (before.Exists() && frames < 100) {
+    engine.Frame(1.0f / 60);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 36);  // 0.6 s at 60 frames a second; the reload comes at the end of the frame the wait ends in
+  ASSERT_NE(Main::Instance(), nullptr);
+  EXPECT_EQ(main().State(), State::IDLE);
+  EXPECT_FLOAT_EQ(main().TimeScale(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <set>
+
+#include "platform/settings/LogCapture.h"
+#include "platform/settings/RawDatabase.h"
+#include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/TempDirectory.h"
+
+// A settings file that cannot be used must never stop the game, and must never cost the player the file itself.
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& folder) {
+  static const std::regex asideName(R"(settings\.db\.corrupt-\d+(-\d+)?)");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (std::regex_match(entry.path().filename().string(), asideName)) files.push_back(entry.path());
+  }
+  return files;
+}
+
+void MakeForeignSettingsTable(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('x', 1)");
+}
+
+void MakeDamagedPage(const fs::path& file) {
+  {
+    SqliteSettingsStore store(file);
+    for (int key = 0; key < 500; ++key) store.SetInt("KEY_" + std::to_string(key), key);
+  }  // closing folds the journal back into the file
+  std::string bytes = testing::ReadFile(file);
+  const size_t pageSize = 4096;
+  ASSERT_GT(bytes.size(), 3 * pageSize);
+  std::fill(bytes.begin() + pageSize, bytes.begin() + 2 * pageSize, '\xAB');  // page 2: the table's root
+  testing::WriteFile(file, bytes);
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<void(const fs::path&)> damage;
+  bool withSideFiles;  // stale "-wal" and "-shm" files lie beside it
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+class DamagedSettingsFile : public ::testing::TestWithParam<DamagedCase> {
+ protected:
+  testing::TempDirectory folder;
+  const fs::path file = folder / "settings.db";
+};
+
+TEST_P(DamagedSettingsFile, IsReportedOnceSetAsideWholeAndReplacedByAFreshStore) {
+  GetParam().damage(file);
+  if (GetParam().withSideFiles) {
+    testing::WriteFile(folder / "settings.db-wal", "stale journal");
+    testing::WriteFile(folder / "settings.db-shm", "stale index");
+  }
+  const std::string damagedBytes = testing::ReadFile(file);
+  {
+    testing::LogCapture log;
+    SqliteSettingsStore store(file);
+
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, "warning");
+    EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 1);
+    store.SetInt("KEY_LEVEL", 5);
+  }
+
+  const auto aside = SetAsideFiles(folder.Path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(testing::ReadFile(aside[0]) == damagedBytes) << "the kept file is not the damaged file as it was";
+  if (GetParam().withSideFiles) {
+    EXPECT_EQ(testing::ReadFile(aside[0].string() + "-wal"), "stale journal");
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));  // only an index of the journal: SQLite may reset it
+  }
+
+  testing::LogCapture log;
+  SqliteSettingsStore reopened(file);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(reopened.GetInt("KEY_LEVEL", 1), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettingsFile,
+    ::testing::Values(
+        DamagedCase{"NotADatabase",
+                    [](const fs::path& file) { testing::WriteFile(file, std::string(8192, 'x') + "not a database"); },
+                    false},
+        DamagedCase{"NotADatabaseWithSideFiles",
+                    [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
+        DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
+        DamagedCase{"DamagedPage", MakeDamagedPage, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DamagedSettingsFileTest, ALaterDamagedFileNeverOverwritesAnEarlierOne) {
+  testing::TempDirectory folder;
+  testing::LogCapture log;
+  for (const char* bytes : {"first damaged file", "second damaged file"}) {
+    testing::WriteFile(folder / "settings.db", bytes);
+    SqliteSettingsStore store(folder / "settings.db");
+  }
+  std::set<std::string> kept;
+  for (const auto& file : SetAsideFiles(folder.Path())) kept.insert(testing::ReadFile(file));
+  EXPECT_EQ(kept, (std::set<std::string>{"first damaged file", "second damaged file"}));
+}
+
+struct UnavailablePath {
+  fs::path path;
+  std::unique_ptr<testing::RawDatabase> lockHolder;  // another program's connection, held through the test
+};
+
+struct UnavailableCase {
+  const char* name;
+  std::function<UnavailablePath(const testing::TempDirectory&)> prepare;
+};
+
+void PrintTo(const UnavailableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnavailableSettingsFile : public ::testing::TestWithParam<UnavailableCase> {};
+
+// Out of reach is not damaged: the file is left exactly as it was, and the session keeps its values in memory.
+TEST_P(UnavailableSettingsFile, FallsBackToMemoryLoggedOnceAndTouchesNothing) {
+  testing::TempDirectory folder;
+  const UnavailablePath unavailable = GetParam().prepare(folder);
+  const auto namesBefore = NamesIn(folder.Path());
+  testing::LogCapture log;
+
+  SqliteSettingsStore store(unavailable.path);
+  store.SetInt("KEY_LEVEL", 9);
+
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 9);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].level, "error");
+  EXPECT_EQ(NamesIn(folder.Path()), namesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnavailableSettingsFile,
+    ::testing::Values(UnavailableCase{"NoPath", [](const testing::TempDirectory&) { return UnavailablePath{}; }},
+                      UnavailableCase{"FolderIsAFile",
+                                      [](const testing::TempDirectory& folder) {
+                                        testing::WriteFile(folder / "saves", "a file, not a folder");
+                                        return UnavailablePath{folder / "saves" / "settings.db", nullptr};
+                                      }},
+                      UnavailableCase{"PathIsAFolder",
+                                      [](const testing::TempDirectory& folder) {
+                                        fs::create_directory(folder / "settings.db");
+                                        return UnavailablePath{folder / "settings.db", nullptr};
+                                      }},
+                      UnavailableCase{
+                          "LockedByAnotherProgram",
+                          [](const testing::TempDirectory& folder) {
+                            // A rollback journal, so that even switching the file to WAL needs the lock.
+                            auto holder = std::make_unique<testing::RawDatabase>(folder / "settings.db");
+                            holder->Exec(
+                                "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
+                            holder->Exec("BEGIN EXCLUSIVE");
+                            return UnavailablePath{folder / "settings.db", std::move(holder)};
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/EngineComponents.h"
+#include "platform/settings/MemorySettingsStore.h"
+
+namespace testing_support {
+
+/// An engine over an in-memory settings store and a test data folder, driven frame by frame at 1/60 s.
+class EngineFixture {
+ public:
+  explicit EngineFixture(std::filesystem::path dataFolder = {}, std::uint32_t seed = 1)
+      : registry_(EngineRegistry()), engine_(registry_, std::move(dataFolder), store_, seed) {}
+
+  platform::Engine& GetEngine() { return engine_; }
+  platform::MemorySettingsStore& Store() { return store_; }
+  /// The registry the engine reads; tests may add component types before loading files that use them.
+  platform::ComponentRegistry& GetRegistry() { return registry_; }
+
+  /// A scene with nothing in it, for tests that build their nodes by hand.
+  platform::Scene& EmptyScene() {
+    scene_ = std::make_unique<platform::Scene>(engine_, "Test");
+    return *scene_;
+  }
+
+  /// Runs the hand-made scene's frame steps in the engine's order.
+  void Frame(platform::Scene& scene, float seconds = 1.0f / 60) {
+    scene.BeginFrame(seconds * engine_.TimeScale());
+    scene.StartPending();
+    scene.StepPhysics();
+    scene.Update();
+    scene.RunTasks();
+    scene.LateUpdate();
+    scene.GetVisibility().Update(scene);
+    scene.FlushDestroys();
+  }
+
+ private:
+  static platform::ComponentRegistry EngineRegistry() {
+    platform::ComponentRegistry registry;
+    platform::RegisterEngineComponents(registry);
+    return registry;
+  }
+
+  platform::ComponentRegistry registry_;
+  platform::MemorySettingsStore store_;
+  platform::Engine engine_;
+  std::unique_ptr<platform::Scene> scene_;
+};
+
+}  // namespace testing_support
