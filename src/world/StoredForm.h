@@ -16,7 +16,8 @@ std::string ToStoredForm(const std::vector<BlockInfo>& blocks);
 std::string ToStoredForm(const std::vector<LevelInfo>& levels);
 
 /// A float as the files write it: seven significant digits at most when they read back to the same float, nine
-/// otherwise (which always do); a whole value carries no fraction ("5", "-70", "2.5").
+/// otherwise (which always do); a whole value carries no fraction ("5", "-70", "2.5"), and one too large or too
+/// small for those digits takes an exponent ("1e+07").
 std::string StoredFloat(float value);
 
 /// Parses a block list. Members are matched by name in any order, unknown ones are skipped and absent ones read as

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -30,7 +33,10 @@ template <>
 struct FieldCodec<int> {
   static constexpr const char* kExpected = "a whole number";
   static std::optional<int> Read(const Json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
+    // An unsigned number too large for a long long would wrap, so it is refused before the conversion.
+    if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX)) {
+      return std::nullopt;
+    }
     const auto number = value.get<long long>();
     if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
     return static_cast<int>(number);
@@ -42,7 +48,9 @@ struct FieldCodec<float> {
   static constexpr const char* kExpected = "a number";
   static std::optional<float> Read(const Json& value) {
     if (!value.is_number()) return std::nullopt;
-    return value.get<float>();
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(number);
   }
 };
 
