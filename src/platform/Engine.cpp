@@ -44,6 +44,7 @@ void Engine::Frame(float realSeconds) {
   realDeltaTime_ = realSeconds;
   Scene& scene = *scene_;
   input_.BeginFrame();
+  audio_.Update(realSeconds);
   scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
   scene.StartPending();
   scene.StepPhysics();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/resources/Resources.h"
@@ -40,6 +41,8 @@ class Engine {
   SettingsStore& Settings() { return settings_; }
   Random& GetRandom() { return random_; }
   Input& GetInput() { return input_; }
+  /// Sounds: silent until the application opens the sound device.
+  Audio& GetAudio() { return audio_; }
   /// Materials loaded by resource path, each load a fresh copy.
   MaterialLibrary& GetMaterials() { return materials_; }
 
@@ -75,8 +78,9 @@ class Engine {
   Resources resources_;
   SettingsStore& settings_;
   Random random_;
-  Input input_;
+  Input input_{*this};
   MaterialLibrary materials_{resources_};
+  Audio audio_{resources_};  // before the scene, whose audio sources stop their sounds as they go
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> nextScene_;
   std::function<void(Scene&)> draw_;

@@ -1,5 +1,7 @@
 #include "platform/EngineComponents.h"
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -20,6 +22,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<RigidBody>("RigidBody");
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<SphereCollider>("SphereCollider");
+  registry.Add<AudioSource>("AudioSource");
+  registry.Add<AudioListener>("AudioListener");
 }
 
 }  // namespace platform

@@ -61,6 +61,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;  // the static collider, in the world while no body carries it
   RigidBody* body_ = nullptr;                  // the body that carries the shape, if any
   Pose pose_;                                  // the node's pose the object was last placed at
+  std::uint64_t syncedAt_ = 0;                 // the transform stamp when pose_ was taken
   int slot_ = -1;                              // place in the world's list of colliders; -1 before creation
   bool inWorld_ = false;
   bool inBody_ = false;  // one of the shapes of its body's compound

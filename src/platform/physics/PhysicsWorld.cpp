@@ -116,6 +116,9 @@ void PhysicsWorld::Sync(Collider& collider) {
     if (collider.inWorld_) TakeOut(collider);
     return;
   }
+  // Most colliders stand still: a look at the stamps up the tree tells, without working out where the node is.
+  if (collider.inWorld_ && !collider.shapeChanged_ && !Pose::MovedSince(node, collider.syncedAt_)) return;
+  collider.syncedAt_ = Node::LatestTransformStamp();
   const Pose pose = Pose::Of(node);
   const bool stale = collider.ShapeIsStale(pose.scale);
   if (collider.inWorld_ && pose == collider.pose_ && !stale) return;
@@ -139,7 +142,9 @@ void PhysicsWorld::Sync(RigidBody& body) {
     if (body.inWorld_) TakeOut(body);
     return;
   }
-  const Pose pose = Pose::Of(node);
+  const bool moved = !body.inWorld_ || Pose::MovedSince(node, body.syncedAt_);
+  body.syncedAt_ = Node::LatestTransformStamp();
+  const Pose pose = moved ? Pose::Of(node) : body.pose_;
   if (body.NeedsRebuild(pose.scale)) {
     if (body.inWorld_) TakeOut(body);
     body.Rebuild(pose.scale);
@@ -166,7 +171,9 @@ void PhysicsWorld::WriteBack(RigidBody& body) {
     const glm::quat rotation = ToGlm(transform.getRotation());
     node.SetLocalRotation(node.Parent() ? glm::inverse(node.Parent()->Rotation()) * rotation : rotation);
   }
-  body.pose_ = Pose::Of(node);  // what the node now says, so that the next step sees no move by the game
+  // What the node now says, so that the next step sees no move by the game.
+  body.pose_ = Pose::Of(node);
+  body.syncedAt_ = Node::LatestTransformStamp();
 }
 
 void PhysicsWorld::TakeIn(Collider& collider) {

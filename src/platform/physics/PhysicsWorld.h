@@ -5,7 +5,6 @@
 
 #include "platform/Vec3.h"
 #include "platform/physics/ContactTracker.h"
-#include "platform/physics/Pose.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
@@ -13,6 +12,7 @@ namespace platform {
 class Collider;
 class Node;
 class RigidBody;
+struct Pose;
 
 /// The rigid-body world of one scene: one Bullet world holding the colliders and bodies of the nodes active in the
 /// scene. Colliders and bodies join when they are created and leave when they are destroyed; everything else (a

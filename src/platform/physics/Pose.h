@@ -1,8 +1,10 @@
 #pragma once
 
-#include <LinearMath/btTransform.h>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+
+class btTransform;
 
 namespace platform {
 
@@ -18,6 +20,8 @@ struct Pose {
   /// Composes the local transforms from `node` up to the root. Scales multiply axis by axis, which is exact unless
   /// a rotated node sits under an unevenly scaled parent (a shear, which no collider can take).
   static Pose Of(const Node& node);
+  /// Whether a transform from `node` up to the root changed after Node::LatestTransformStamp() gave `stamp`.
+  static bool MovedSince(const Node& node, std::uint64_t stamp);
 
   /// The world point of `local`, a point in the node's space.
   glm::vec3 Apply(glm::vec3 local) const { return position + rotation * (scale * local); }

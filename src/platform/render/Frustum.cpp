@@ -10,11 +10,15 @@ Frustum Frustum::FromViewProjection(const glm::mat4& viewProjection) {
   // A point is inside when -w <= x, y, z <= w in clip space; each inequality is a plane made of the matrix's rows.
   const glm::mat4 rows = glm::transpose(viewProjection);
   Frustum frustum;
-  for (int axis = 0; axis < 3; ++axis) {
-    frustum.planes_[axis * 2] = rows[3] + rows[axis];
-    frustum.planes_[axis * 2 + 1] = rows[3] - rows[axis];
+  frustum.w_.fill(1);
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
+    const float length = glm::length(glm::vec3(plane));
+    frustum.x_[i] = plane.x / length;
+    frustum.y_[i] = plane.y / length;
+    frustum.z_[i] = plane.z / length;
+    frustum.w_[i] = plane.w / length;
   }
-  for (glm::vec4& plane : frustum.planes_) plane /= glm::length(glm::vec3(plane));
   return frustum;
 }
 
@@ -23,12 +27,14 @@ bool Frustum::Intersects(const Bounds& bounds) const {
   const float cx = (bounds.min.x + bounds.max.x) * 0.5f, ex = (bounds.max.x - bounds.min.x) * 0.5f;
   const float cy = (bounds.min.y + bounds.max.y) * 0.5f, ey = (bounds.max.y - bounds.min.y) * 0.5f;
   const float cz = (bounds.min.z + bounds.max.z) * 0.5f, ez = (bounds.max.z - bounds.min.z) * 0.5f;
-  for (const glm::vec4& p : planes_) {
-    // The box's corner furthest along the plane's normal is behind the plane: all of the box is outside.
-    const float reach = std::fabs(p.x) * ex + std::fabs(p.y) * ey + std::fabs(p.z) * ez;
-    if (p.x * cx + p.y * cy + p.z * cz + p.w + reach < 0) return false;
+  // Outside a plane when even the box's corner furthest along the plane's normal is behind it. No early exit:
+  // without branches the compiler tests all the planes side by side.
+  int outside = 0;
+  for (int i = 0; i < kLanes; ++i) {
+    const float reach = std::fabs(x_[i]) * ex + std::fabs(y_[i]) * ey + std::fabs(z_[i]) * ez;
+    outside |= x_[i] * cx + y_[i] * cy + z_[i] * cz + w_[i] + reach < 0;
   }
-  return true;
+  return outside == 0;
 }
 
 }  // namespace platform

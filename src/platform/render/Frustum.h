@@ -2,7 +2,6 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
 
 #include "platform/render/Bounds.h"
 
@@ -18,7 +17,10 @@ class Frustum {
   bool Intersects(const Bounds& bounds) const;
 
  private:
-  std::array<glm::vec4, 6> planes_{};  // xyz: unit normal pointing inside, w: distance
+  // The six planes by component, padded to eight with planes that everything is inside of, so that the test can
+  // run on all of them at once: x, y, z of the unit normal pointing inside, and the distance.
+  static constexpr int kLanes = 8;
+  alignas(32) std::array<float, kLanes> x_{}, y_{}, z_{}, w_{};
 };
 
 }  // namespace platform

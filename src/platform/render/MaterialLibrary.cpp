@@ -40,7 +40,9 @@ Material ParseMaterial(const std::filesystem::path& file) {
       material.texture = value.get<std::string>();
     } else if (key == "pattern") {
       const auto pattern = value.is_string() ? PatternNames().find(value.get<std::string>()) : PatternNames().end();
-      if (pattern == PatternNames().end()) Fail(file, "\"pattern\": expected \"none\", \"stripes\", \"dots\" or \"checks\"");
+      if (pattern == PatternNames().end()) {
+        Fail(file, "\"pattern\": expected \"none\", \"stripes\", \"dots\" or \"checks\"");
+      }
       material.pattern = pattern->second;
     } else {
       Fail(file, "unknown member \"" + key + "\"");
@@ -53,8 +55,10 @@ Material ParseMaterial(const std::filesystem::path& file) {
 
 std::shared_ptr<Material> MaterialLibrary::Load(std::string_view resourcePath) {
   const auto file = resources_.Find(resourcePath);
-  if (!file) throw LoadError("no material \"" + std::string(resourcePath) + "\" under " +
-                             (resources_.DataFolder() / "Resources").string());
+  if (!file) {
+    throw LoadError("no material \"" + std::string(resourcePath) + "\" under " +
+                    (resources_.DataFolder() / "Resources").string());
+  }
   auto loaded = loaded_.find(file->string());
   if (loaded == loaded_.end()) loaded = loaded_.emplace(file->string(), ParseMaterial(*file)).first;
   return std::make_shared<Material>(loaded->second);

@@ -26,10 +26,16 @@ class MeshRenderer : public Renderer {
   static void Describe(Fields<MeshRenderer>& fields);
 
   MeshKind Mesh() const { return mesh_; }
-  void SetMesh(MeshKind mesh) { mesh_ = mesh; }
+  void SetMesh(MeshKind mesh) {
+    mesh_ = mesh;
+    LocalBoundsChanged();
+  }
   /// Size along the node's axes; a sphere fills this box, a quad lies in the node's xy plane and ignores z.
   Vec3 Size() const { return size_; }
-  void SetSize(Vec3 size) { size_ = size; }
+  void SetSize(Vec3 size) {
+    size_ = size;
+    LocalBoundsChanged();
+  }
 
   /// Joins the visibility pass and loads the listed materials; throws LoadError for a missing or broken one.
   void OnCreate() override;

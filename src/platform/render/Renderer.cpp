@@ -4,12 +4,30 @@
 #include "platform/scene/Scene.h"
 
 namespace platform {
+namespace {
+
+bool MovedSince(const Node& node, std::uint64_t stamp) {
+  for (const Node* each = &node; each; each = each->Parent()) {
+    if (each->TransformStamp() > stamp) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 Renderer::~Renderer() {
   if (visibilitySlot_ >= 0) GetScene().GetVisibility().Remove(*this);
 }
 
-Bounds Renderer::WorldBounds() const { return LocalBounds().Transformed(GetNode().WorldMatrix()); }
+const Bounds& Renderer::WorldBounds() const {
+  // Most renderers stand still, and the stamps up the tree tell so for much less than the world matrix costs.
+  if (!worldBoundsKnown_ || MovedSince(GetNode(), worldBoundsStamp_)) {
+    worldBoundsStamp_ = Node::LatestTransformStamp();
+    worldBounds_ = LocalBounds().Transformed(GetNode().WorldMatrix());
+    worldBoundsKnown_ = true;
+  }
+  return worldBounds_;
+}
 
 void Renderer::SetMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
   // Built aside, as `materials` may be this renderer's own list.

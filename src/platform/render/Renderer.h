@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,8 @@ class Renderer : public Component {
   Renderer(const Renderer&) = delete;  // the visibility pass keeps the address
   ~Renderer() override;
 
-  /// The local box carried through the node's world matrix.
-  Bounds WorldBounds() const;
+  /// The local box carried through the node's world matrix; worked out again only after the node or a parent moved.
+  const Bounds& WorldBounds() const;
   /// In some camera's view at the last visibility pass.
   bool IsVisible() const { return visible_; }
 
@@ -33,11 +34,16 @@ class Renderer : public Component {
  protected:
   /// The box the renderer draws in, in its node's space.
   virtual Bounds LocalBounds() const = 0;
+  /// To be called when what LocalBounds() gives changes.
+  void LocalBoundsChanged() { worldBoundsKnown_ = false; }
 
  private:
   friend class Visibility;
 
   std::vector<std::shared_ptr<Material>> materials_;
+  mutable Bounds worldBounds_;
+  mutable std::uint64_t worldBoundsStamp_ = 0;  // Node::LatestTransformStamp() when they were worked out
+  mutable bool worldBoundsKnown_ = false;
   int visibilitySlot_ = -1;
   bool visible_ = false;
 };

@@ -25,7 +25,7 @@ void Visibility::Update(Scene&) {
     if (!renderer) continue;
     bool seen = false;
     if (IsLive(*renderer)) {
-      const Bounds bounds = renderer->WorldBounds();
+      const Bounds& bounds = renderer->WorldBounds();
       seen = std::any_of(frustums_.begin(), frustums_.end(),
                          [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
     }

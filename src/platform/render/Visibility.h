@@ -17,8 +17,8 @@ class Visibility {
  public:
   /// Updates each renderer's visible flag; one that changes calls OnBecameVisible() or OnBecameInvisible() on every
   /// enabled component of its node. A disabled renderer, one on an inactive node, or any renderer while no enabled
-  /// camera is on an active node, is not visible. The callbacks may create, enable or disable renderers and
-  /// cameras: what they change is seen next frame.
+  /// camera is on an active node, is not visible. The callbacks may create, move, enable or disable renderers and
+  /// cameras; renderers they create, and every change to the cameras, count from the next pass.
   void Update(Scene& scene);
 
   void Add(Renderer& renderer);

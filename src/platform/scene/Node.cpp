@@ -12,6 +12,8 @@ namespace {
 glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
+std::uint64_t latestTransformStamp = 0;
+
 }  // namespace
 
 Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
@@ -47,9 +49,23 @@ void Node::CreateComponents() {
   }
 }
 
-void Node::SetLocalPosition(Vec3 position) { localPosition_ = position; }
-void Node::SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
-void Node::SetLocalScale(Vec3 scale) { localScale_ = scale; }
+void Node::StampTransform() { transformStamp_ = ++latestTransformStamp; }
+std::uint64_t Node::LatestTransformStamp() { return latestTransformStamp; }
+
+void Node::SetLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  StampTransform();
+}
+
+void Node::SetLocalRotation(glm::quat rotation) {
+  localRotation_ = rotation;
+  StampTransform();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+  localScale_ = scale;
+  StampTransform();
+}
 
 Vec3 Node::LocalEulerAngles() const {
   float y = 0, x = 0, z = 0;
@@ -60,11 +76,18 @@ Vec3 Node::LocalEulerAngles() const {
 void Node::SetLocalEulerAngles(Vec3 degrees) {
   localRotation_ = glm::quat_cast(
       glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z)));
+  StampTransform();
 }
 
 glm::mat4 Node::LocalMatrix() const {
-  return glm::translate(glm::mat4(1), ToGlm(localPosition_)) * glm::mat4_cast(localRotation_) *
-         glm::scale(glm::mat4(1), ToGlm(localScale_));
+  // translate * rotate * scale, written out: the rotation's axes scaled, then the position. This runs for every
+  // renderer each frame, and the two full matrix products cost more than the rest of the visibility pass.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  const glm::vec3 scale = ToGlm(localScale_);
+  glm::mat4 matrix;
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] = glm::vec4(rotation[axis] * scale[axis], 0);
+  matrix[3] = glm::vec4(ToGlm(localPosition_), 1);
+  return matrix;
 }
 
 glm::mat4 Node::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
@@ -75,6 +98,7 @@ Vec3 Node::Position() const {
 }
 
 void Node::SetPosition(Vec3 position) {
+  StampTransform();  // also marks a new parent, as SetParent ends here
   if (!parent_) {
     localPosition_ = position;
     return;

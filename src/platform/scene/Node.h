@@ -50,6 +50,11 @@ class Node : public Object {
   glm::quat Rotation() const;
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
+  /// Grows whenever this node's local transform or its parent changes: a node whose stamp and whose parents' stamps
+  /// are all at most a value LatestTransformStamp() gave has not moved in the world since.
+  std::uint64_t TransformStamp() const { return transformStamp_; }
+  /// The stamp of the latest transform change of any node.
+  static std::uint64_t LatestTransformStamp();
 
   // Tree.
   Node* Parent() const { return parent_; }
@@ -123,6 +128,7 @@ class Node : public Object {
   friend class Scene;
 
   void RefreshActiveInHierarchy(bool parentActive);
+  void StampTransform();
   void CreateComponents();
   std::unique_ptr<Node> DetachChild(Node& child);
 
@@ -134,6 +140,7 @@ class Node : public Object {
   Vec3 localPosition_;
   glm::quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  std::uint64_t transformStamp_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;

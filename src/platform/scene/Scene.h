@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Fog.h"
 #include "platform/render/Visibility.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/Node.h"
@@ -33,6 +34,9 @@ class Scene {
   TaskScheduler& Tasks() { return tasks_; }
   PhysicsWorld& Physics() { return physics_; }
   Visibility& GetVisibility() { return visibility_; }
+  /// The scene-wide fog the renderer applies; off until the scene or the game turns it on.
+  Fog& GetFog() { return fog_; }
+  const Fog& GetFog() const { return fog_; }
 
   /// Makes the scene's tree from a scene file. Throws LoadError; the scene is then left empty.
   void Build(const Template& scene);
@@ -83,6 +87,7 @@ class Scene {
   TaskScheduler tasks_;
   PhysicsWorld physics_;
   Visibility visibility_;
+  Fog fog_;
   HookList updates_{0};
   HookList lateUpdates_{1};
   HookList physicsSteps_{2};

@@ -1,0 +1,28 @@
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include "platform/scene/LoadError.h"
+
+namespace platform {
+
+float AudioClip::Length() const {
+  const int frameBytes = SDL_AUDIO_BITSIZE(format_.sampleFormat) / 8 * format_.channels;
+  if (frameBytes == 0 || format_.frequency == 0) return 0;
+  return static_cast<float>(samples_.size() / frameBytes) / format_.frequency;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string path, const std::filesystem::path& file) {
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    throw LoadError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
+  }
+  std::vector<std::uint8_t> samples(buffer, buffer + length);
+  SDL_FreeWAV(buffer);
+  const Format format{spec.format, spec.channels, spec.freq};
+  return std::shared_ptr<const AudioClip>(new AudioClip(std::move(path), format, std::move(samples)));
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/audio/AudioListener.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void AudioListener::OnCreate() { GetEngine().GetAudio().AddListener(*this); }
+
+}  // namespace platform
