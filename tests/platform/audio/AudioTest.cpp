@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/settings/LogCapture.h"
+#include "support/EngineFixture.h"
+
+using platform::Audio;
+using platform::AudioSource;
+using platform::Node;
+using platform::PlayedSound;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+namespace {
+
+// With no sound device open, the silent backend plays every clip out in real time and records it.
+class AudioTest : public testing::Test {
+ protected:
+  testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/audio/fixtures"};
+  platform::Scene& scene = fixture.EmptyScene();
+  Audio& audio = fixture.GetEngine().GetAudio();
+  Node& speaker = scene.Instantiate(*fixture.GetEngine().GetResources().LoadTemplate("templates/Speaker"),
+                                    scene.Root());
+  AudioSource& source = *speaker.GetComponent<AudioSource>();
+
+  std::vector<bool> Heard() const {
+    std::vector<bool> heard;
+    for (const PlayedSound& sound : audio.Played()) heard.push_back(sound.heard);
+    return heard;
+  }
+};
+
+TEST_F(AudioTest, ASourceFromAFilePlaysItsClipAtItsPitchUntilTheClipIsOver) {
+  ASSERT_TRUE(source.Clip());
+  EXPECT_EQ(source.Clip()->Path(), "Sounds/Half_Second");
+  EXPECT_FLOAT_EQ(source.Clip()->Length(), 0.5f);
+
+  source.Play();
+  ASSERT_THAT(audio.Played(), ElementsAre(Field(&PlayedSound::pitch, 2.5f)));
+  EXPECT_TRUE(audio.Played()[0].heard);
+  EXPECT_FALSE(audio.Played()[0].oneShot);
+  // Half a second at pitch 2.5 lasts 0.2 s.
+  audio.Update(0.15f);
+  EXPECT_TRUE(source.IsPlaying());
+  audio.Update(0.1f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, PlayRestartsTheOwnSoundWhileOneShotsPlayOnTop) {
+  source.SetPitch(1);
+  source.Play();
+  audio.Update(0.4f);
+  source.PlayOneShot(source.Clip());
+  source.Play();  // from the start again: 0.5 s more
+  audio.Update(0.4f);
+  EXPECT_TRUE(source.IsPlaying());
+  ASSERT_EQ(audio.Played().size(), 3u);
+  EXPECT_TRUE(audio.Played()[1].oneShot);
+
+  source.Stop();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, TheGlobalPauseHoldsSoundsAndStartsNothingNew) {
+  source.Play();
+  audio.SetPaused(true);
+  audio.Update(5);
+  EXPECT_TRUE(source.IsPlaying());  // held where it was
+
+  source.PlayOneShot(source.Clip());  // asked for during the pause: recorded, not started
+  audio.SetPaused(false);
+  audio.Update(0.25f);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_THAT(Heard(), ElementsAre(true, false));
+}
+
+TEST_F(AudioTest, NothingIsHeardWithoutAnEnabledListenerOnAnActiveNode) {
+  Node& camera = *speaker.Find("Camera");
+  camera.SetActive(false);
+  source.Play();
+  camera.SetActive(true);
+  camera.GetComponent<platform::AudioListener>()->SetEnabled(false);
+  source.Play();
+  camera.GetComponent<platform::AudioListener>()->SetEnabled(true);
+  source.Play();
+  EXPECT_THAT(Heard(), ElementsAre(false, false, true));
+}
+
+TEST_F(AudioTest, ADisabledOrInactiveSourcePlaysNothing) {
+  source.SetEnabled(false);
+  source.Play();
+  source.SetEnabled(true);
+  speaker.SetActive(false);
+  source.Play();
+  EXPECT_TRUE(audio.Played().empty());
+}
+
+TEST_F(AudioTest, AMissingOrBrokenClipIsReportedOnceByPathAndPlaysNothing) {
+  platform::testing::LogCapture log;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_FALSE(audio.LoadClip("Sounds/missing"));
+    EXPECT_FALSE(audio.LoadClip("sounds/BROKEN"));
+  }
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("\"Sounds/missing\""));
+  EXPECT_THAT(log.Lines()[1].text, HasSubstr("\"sounds/BROKEN\""));
+
+  source.SetClip("Sounds/missing");
+  source.Play();
+  source.PlayOneShot(nullptr);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(audio.Played().empty());
+}
+
+TEST_F(AudioTest, PitchIsHeldToItsRange) {
+  source.SetPitch(0);
+  source.Play();
+  audio.Update(4.9f);  // at 0.1, half a second lasts five: long, but not endless
+  EXPECT_TRUE(source.IsPlaying());
+
+  source.SetPitch(10);
+  source.Play();
+  audio.Update(0.5f / Audio::kMaxPitch + 0.01f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
