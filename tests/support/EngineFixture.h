@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
@@ -24,6 +25,11 @@ class EngineFixture {
   platform::Scene& EmptyScene() {
     scene_ = std::make_unique<platform::Scene>(engine_, "Test");
     return *scene_;
+  }
+
+  /// Instantiates the template at a resource path under the root of the scene EmptyScene made last.
+  platform::Node& Instantiate(std::string_view resourcePath) {
+    return scene_->Instantiate(*engine_.GetResources().LoadTemplate(resourcePath), scene_->Root());
   }
 
   /// Runs the hand-made scene's frame steps in the engine's order.

@@ -22,8 +22,7 @@ class AudioTest : public testing::Test {
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/audio/fixtures"};
   platform::Scene& scene = fixture.EmptyScene();
   Audio& audio = fixture.GetEngine().GetAudio();
-  Node& speaker = scene.Instantiate(*fixture.GetEngine().GetResources().LoadTemplate("templates/Speaker"),
-                                    scene.Root());
+  Node& speaker = fixture.Instantiate("templates/Speaker");
   AudioSource& source = *speaker.GetComponent<AudioSource>();
 
   std::vector<bool> Heard() const {

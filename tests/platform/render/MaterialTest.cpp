@@ -18,10 +18,6 @@ class MaterialTest : public testing::Test {
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/render/fixtures"};
   platform::Scene& scene = fixture.EmptyScene();
   platform::MaterialLibrary& library = fixture.GetEngine().GetMaterials();
-
-  Node& Instantiate(const std::string& path) {
-    return scene.Instantiate(*fixture.GetEngine().GetResources().LoadTemplate(path), scene.Root());
-  }
 };
 
 const Material kFall{{1, 99 / 255.0f, 78 / 255.0f, 1}, "", Material::Pattern::kStripes};
@@ -42,15 +38,15 @@ TEST_F(MaterialTest, EveryLoadIsAFreshCopyOfTheSameContents) {
 }
 
 TEST_F(MaterialTest, MeshRendererLoadsItsListedMaterialsInSlotOrder) {
-  const auto& materials = Instantiate("templates/Platform").GetComponent<MeshRenderer>()->Materials();
+  const auto& materials = fixture.Instantiate("templates/Platform").GetComponent<MeshRenderer>()->Materials();
   ASSERT_EQ(materials.size(), 2u);
   EXPECT_EQ(*materials[0], kFall);
   EXPECT_EQ(*materials[1], kLie);
 }
 
 TEST_F(MaterialTest, EachRendererOwnsItsMaterials) {
-  auto& first = *Instantiate("templates/Platform").GetComponent<MeshRenderer>();
-  auto& second = *Instantiate("templates/Platform").GetComponent<MeshRenderer>();
+  auto& first = *fixture.Instantiate("templates/Platform").GetComponent<MeshRenderer>();
+  auto& second = *fixture.Instantiate("templates/Platform").GetComponent<MeshRenderer>();
   first.Materials()[0]->color = {0, 0, 0, 1};
   EXPECT_EQ(*second.Materials()[0], kFall);
 
@@ -97,9 +93,9 @@ TEST_F(MaterialTest, BrokenMaterialFilesAreErrorsNamingTheFile) {
 }
 
 TEST_F(MaterialTest, ARendererNamingAMissingOrBrokenMaterialFailsToInstantiate) {
-  EXPECT_THAT([&] { Instantiate("templates/MissingMaterial"); },
+  EXPECT_THAT([&] { fixture.Instantiate("templates/MissingMaterial"); },
               testing::ThrowsMessage<platform::LoadError>(HasSubstr("no material \"materials/marble\"")));
-  EXPECT_THAT([&] { Instantiate("templates/BrokenMaterial"); },
+  EXPECT_THAT([&] { fixture.Instantiate("templates/BrokenMaterial"); },
               testing::ThrowsMessage<platform::LoadError>(HasSubstr("wrong_color.json")));
 }
 

@@ -18,17 +18,13 @@ class RenderComponentsTest : public testing::Test {
  protected:
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/render/fixtures"};
   platform::Scene& scene = fixture.EmptyScene();
-
-  Node& Instantiate(const std::string& path) {
-    return scene.Instantiate(*fixture.GetEngine().GetResources().LoadTemplate(path), scene.Root());
-  }
 };
 
 const Color kNight{59 / 255.0f, 72 / 255.0f, 85 / 255.0f, 1};
 const Color kOrange{1, 205 / 255.0f, 25 / 255.0f, 1};
 
 TEST_F(RenderComponentsTest, FilesSetEveryRenderField) {
-  Node& platformNode = Instantiate("templates/Platform");
+  Node& platformNode = fixture.Instantiate("templates/Platform");
   const auto& mesh = *platformNode.GetComponent<platform::MeshRenderer>();
   EXPECT_EQ(mesh.Mesh(), platform::MeshKind::kRoundedBox);
   EXPECT_EQ(mesh.Size(), (Vec3{4, 1, 4}));
@@ -39,7 +35,7 @@ TEST_F(RenderComponentsTest, FilesSetEveryRenderField) {
   EXPECT_FLOAT_EQ(sprite.Width(), 3);
   EXPECT_FLOAT_EQ(sprite.Height(), 2);
 
-  Node& rig = Instantiate("templates/Rig");
+  Node& rig = fixture.Instantiate("templates/Rig");
   const auto& camera = *rig.GetComponent<platform::Camera>();
   EXPECT_FLOAT_EQ(camera.FieldOfView(), 45);
   EXPECT_FLOAT_EQ(camera.NearClip(), 1);

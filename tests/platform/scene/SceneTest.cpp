@@ -23,14 +23,10 @@ class SceneTest : public testing::Test {
   testing_support::EngineFixture fixture;
   platform::Scene& scene = fixture.EmptyScene();
   std::vector<std::string>& journal = Probe::Journal();
-
-  Node& Instantiate(const std::string& path) {
-    return scene.Instantiate(*fixture.GetEngine().GetResources().LoadTemplate(path), scene.Root());
-  }
 };
 
 TEST_F(SceneTest, InstantiatingCreatesActiveComponentsInTreeOrderBeforeAnyFirstFrame) {
-  Node& pair = Instantiate("templates/Pair");
+  Node& pair = fixture.Instantiate("templates/Pair");
   EXPECT_THAT(journal, ElementsAre("root.create", "first.create", "inner.create", "second.create"));
 
   journal.clear();
@@ -45,7 +41,7 @@ TEST_F(SceneTest, InstantiatingCreatesActiveComponentsInTreeOrderBeforeAnyFirstF
 }
 
 TEST_F(SceneTest, ReferencesAndValuesAreSetBeforeCreation) {
-  Node& pair = Instantiate("templates/Pair");
+  Node& pair = fixture.Instantiate("templates/Pair");
   const auto& first = *pair.Child("First")->GetComponent<Probe>();
   const auto& root = *pair.GetComponent<Probe>();
   const auto* second = pair.Child("Second")->GetComponent<Probe>();
@@ -56,7 +52,7 @@ TEST_F(SceneTest, ReferencesAndValuesAreSetBeforeCreation) {
 }
 
 TEST_F(SceneTest, NestedTemplatesTakeOverridesAndMatchPathsWithoutCase) {
-  Node& row = Instantiate("templates/Row");
+  Node& row = fixture.Instantiate("templates/Row");
   ASSERT_EQ(row.ChildCount(), 2u);
   Node& right = *row.Child("Right");
   EXPECT_EQ(right.Position(), (platform::Vec3{2.5f, 0, 5}));
@@ -185,7 +181,7 @@ TEST_F(SceneTest, TaskDiesWithItsOwnerOnDeactivationAndWhenStopped) {
 // Destroy -------------------------------------------------------------------------------------------------------
 
 TEST_F(SceneTest, DestroyIsDeferredCascadingAndIdempotent) {
-  Node& pair = Instantiate("templates/Pair");
+  Node& pair = fixture.Instantiate("templates/Pair");
   const Handle<Node> pairHandle(&pair);
   const Handle<Node> inner(pair.Find("First/Inner"));
   const Handle<Probe> innerProbe(inner->GetComponent<Probe>());
@@ -251,7 +247,7 @@ TEST_F(SceneTest, BrokenFilesAreRefusedWithTheFileNodeAndField) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.path);
     try {
-      Instantiate(each.path);
+      fixture.Instantiate(each.path);
       ADD_FAILURE() << "loaded";
     } catch (const platform::LoadError& error) {
       for (const std::string& mention : each.mentions) EXPECT_THAT(error.what(), testing::HasSubstr(mention));
