@@ -1,7 +1,23 @@
 #include "core/GameComponents.h"
 
+#include "actors/CameraController.h"
+#include "actors/Hero.h"
+#include "actors/Platform.h"
+#include "actors/PlatformMove.h"
+#include "actors/PlatformMoveDouble.h"
+#include "core/AudioController.h"
+#include "core/InputController.h"
 #include "core/Main.h"
+#include "core/TouchController.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
+  registry.Add<Platform>("Platform");
+  registry.Add<PlatformMove>("PlatformMove");
+  registry.Add<PlatformMoveDouble>("PlatformMoveDouble");
+  registry.Add<Hero>("Hero");
+  registry.Add<CameraController>("CameraController");
+  registry.Add<InputController>("InputController");
+  registry.Add<TouchController>("TouchController");
+  registry.Add<AudioController>("AudioController");
 }

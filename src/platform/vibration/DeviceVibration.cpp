@@ -1,8 +1,12 @@
 #include "platform/vibration/DeviceVibration.h"
 
+#include "platform/vibration/PadRumble.h"
+
 namespace platform {
 
-// A desktop without a game pad has nothing to vibrate.
-void DeviceVibration::Vibrate(int milliseconds) { (void)milliseconds; }
+void DeviceVibration::Vibrate(int milliseconds) {
+  requested_.push_back(milliseconds);
+  if (milliseconds > 0) RumbleOpenPads(milliseconds);
+}
 
 }  // namespace platform

@@ -1,0 +1,103 @@
+#include "actors/Hero.h"
+
+#include "actors/Platform.h"
+#include "core/AudioController.h"
+#include "core/Main.h"
+#include "platform/Engine.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/TrailRenderer.h"
+#include "ui/ColorUtils.h"
+
+namespace {
+
+constexpr const char* MATERIAL_LIGHT = "materials/hero_light";
+constexpr const char* MATERIAL_DARK = "materials/hero_dark";
+
+}  // namespace
+
+void Hero::Describe(platform::Fields<Hero>& fields) {
+  fields.Field("CountContinues", &Hero::CountContinues).Field("CountContinuesVideo", &Hero::CountContinuesVideo);
+}
+
+void Hero::OnCreate() {
+  BaseObjectScene::OnCreate();
+  trailRenderer = GetNode().GetComponent<platform::TrailRenderer>();
+  platform::MaterialLibrary& materials = GetEngine().GetMaterials();
+  matLight = materials.Load(MATERIAL_LIGHT);
+  matDark = materials.Load(MATERIAL_DARK);
+}
+
+void Hero::OnStart() {
+  jumpDirection = 1;
+  jumpVelocity = JUMP_VELOCITY;
+}
+
+void Hero::OnUpdate() {
+  // A held touch keeps IsJump raised, so the hero jumps again at every landing.
+  if (CanJump && IsGrounded && IsJump) Jump(jumpDirection);
+}
+
+void Hero::Jump(int direction) {
+  if (!CanJump || !IsGrounded) return;
+  Main* main = Main::Instance();
+  if (main && main->State() != Main::GameState::RESUME) main->SetState(Main::GameState::RESUME);
+  disableJump.Stop();
+  IsGrounded = false;
+  if (platform::RigidBody* body = GetRigidbody()) {
+    const float side = IsInvertedJump ? -1.0f : 1.0f;
+    body->SetVelocity({jumpVelocity.x * static_cast<float>(direction) * side, jumpVelocity.y, jumpVelocity.z});
+  }
+}
+
+void Hero::OnCollisionBegin(platform::Node& other) {
+  IsGrounded = true;
+  Platform* platform = other.GetComponent<Platform>();
+  if (!platform) return;
+  const platform::Vec3 centre = platform->Position();
+  SetPosition({centre.x, Position().y, centre.z});
+  IsInvertedJump = platform->IsLie;
+  if (platform->IsFall) {
+    // A second touch of a falling platform restarts the countdown: an older one left running would take the jump
+    // away after the hero has already left for solid ground.
+    disableJump.Stop();
+    disableJump = StartTask(DisableJump());
+  }
+}
+
+platform::Task Hero::DisableJump() {
+  co_await platform::Wait{TIME_DISABLE_JUMP};
+  CanJump = false;
+}
+
+void Hero::OnBecameInvisible() {
+  Main* main = Main::Instance();
+  if (!main || main->State() != Main::GameState::RESUME) return;
+  main->SetState(Main::GameState::GAME_OVER);
+  if (AudioController* audio = main->GetAudioController()) audio->PlayClip(AudioController::GameSound::GameOver);
+  // Kinematic, the hero stays where it dropped out of view until a continue.
+  if (platform::RigidBody* body = GetRigidbody()) body->SetIsKinematic(true);
+}
+
+void Hero::RestoreHero(platform::Vec3 position, bool isWatchedVideo) {
+  if (isWatchedVideo) {
+    --CountContinuesVideo;
+  } else {
+    --CountContinues;
+  }
+  if (platform::RigidBody* body = GetRigidbody()) {
+    // Dynamic first: a kinematic body's velocity is the one its node's moves give it.
+    body->SetIsKinematic(false);
+    body->SetVelocity({});
+  }
+  SetPosition({position.x, position.y + 2, position.z});
+  CanJump = true;
+}
+
+void Hero::SetTheme(bool isDay) {
+  const platform::Color trailColor = isDay ? ColorUtils::GetColorNight() : platform::Color::White();
+  if (trailRenderer) {
+    trailRenderer->SetStartColor(trailColor);
+    trailRenderer->SetEndColor(trailColor);
+  }
+  SetMaterial(isDay ? matDark : matLight);
+}

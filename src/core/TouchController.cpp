@@ -1,0 +1,46 @@
+#include "core/TouchController.h"
+
+#include <cstdio>
+
+#include "actors/Hero.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+
+void LogPosition(platform::ScreenPoint position) {
+  char line[64];
+  std::snprintf(line, sizeof line, "position = (%.1f, %.1f)", position.x, position.y);
+  platform::Log::Info(line);
+}
+
+}  // namespace
+
+void TouchController::OnCreate() { width = GetEngine().ScreenSize().width; }
+
+void TouchController::OnPhysicsStep() {
+  InputController::OnPhysicsStep();
+  ReadTouch();
+}
+
+void TouchController::OnUpdate() {
+  // A touch's beginning and end are reported for one frame only: missed, a tap would be lost, or a lifted finger
+  // would go on jumping. At time scale 0 nothing is read, as no physics step runs then either.
+  if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadTouch();
+}
+
+void TouchController::ReadTouch() {
+  lastReadFrame = GetScene().FrameCount();
+  const platform::Input& input = GetEngine().GetInput();
+  Hero* hero = SceneHero();
+  if (input.TouchCount() == 0 || !hero) return;
+  const platform::Touch& touch = input.GetTouch(0);
+  if (touch.phase == platform::TouchPhase::kEnded) {
+    hero->SetJump(false);
+    return;
+  }
+  LogPosition(touch.position);
+  // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
+  hero->SetJumpDirection(touch.position.x > static_cast<float>(width / 2) ? 1 : -1);
+  if (touch.phase == platform::TouchPhase::kBegan) hero->SetJump(true);
+}

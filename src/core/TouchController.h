@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/InputController.h"
+
+/// Touch input on top of the axis: a touch on the right half of the screen asks for jumps to the right, on the left
+/// half (the middle included) to the left. The request rises when the touch begins and drops when it ends, so a
+/// finger held down makes the hero jump again at every landing, and sliding it across the middle turns the next
+/// jump.
+class TouchController : public InputController {
+ public:
+  /// Takes the screen width once; turning the screen later does not move the split.
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+  /// Reads the touch of a frame that had no physics step (frames are shorter than a step), so that no touch
+  /// begins or ends unseen while time runs.
+  void OnUpdate() override;
+
+ private:
+  void ReadTouch();
+
+  int width = 0;
+  std::uint64_t lastReadFrame = 0;
+};

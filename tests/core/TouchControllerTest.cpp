@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "actors/Hero.h"
+#include "core/GameComponents.h"
+#include "core/Main.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/settings/LogCapture.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::ScreenPoint;
+
+constexpr float kFrame = 1.0f / 60;
+// The stage starts with 1/60 s on the physics clock; a step of 0.02 s is due each time the clock reaches it.
+/// Too short to bring the physics clock to the next step (a few of them in a row still are).
+constexpr float kFrameWithoutStep = 0.001f;
+/// Exactly one physics step, leaving the physics clock where it was.
+constexpr float kFrameWithStep = 0.02f;
+
+/// The input scene on a screen of a given width: Main with the touch controller, and a hero without gravity that
+/// stands "on ground" whenever a test says so. The side of a jump shows in the hero's launch velocity.
+class InputStage {
+ public:
+  explicit InputStage(int screenWidth = 1080) {
+    RegisterGameComponents(fixture.GetRegistry());
+    engine.SetScreenSize(screenWidth, 1920);
+    engine.LoadScene("InputTest");
+    engine.Frame(kFrame);
+  }
+
+  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  platform::Input& Input() { return engine.GetInput(); }
+
+  /// Lands the hero (grounded, at rest) so that the next jump shows.
+  void Land() {
+    GetHero().IsGrounded = true;
+    GetHero().GetRigidbody()->SetVelocity({});
+  }
+  /// The side of the jump made in the last frame: +1, −1, or 0 for none.
+  int JumpedSide() {
+    const float x = GetHero().GetRigidbody()->Velocity().x;
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+  }
+  void Frame(float seconds = kFrameWithStep) { engine.Frame(seconds); }
+
+ private:
+  platform::testing::LogCapture quiet;  // every touch read writes its position
+  testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "core/fixtures"};
+  platform::Engine& engine = fixture.GetEngine();
+};
+
+TEST(TouchControllerTest, TheRightHalfJumpsRightAndTheMiddleCountsAsLeft) {
+  struct Case {
+    int width;
+    float x;
+    int side;
+  };
+  const Case cases[] = {
+      {1080, 540, -1}, {1080, 541, 1}, {1080, 0, -1}, {1080, 1079, 1},
+      {1081, 540, -1}, {1081, 540.5f, 1},  // integer halving: the split of 1081 pixels is at 540, not 540.5
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << each.x << " of " << each.width);
+    InputStage stage(each.width);
+    stage.Land();
+    stage.Input().InjectTouchBegin(0, {each.x, 300});
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), each.side);
+  }
+}
+
+TEST(TouchControllerTest, TheSplitIsTakenOnceWhenCreated) {
+  InputStage stage(1080);
+  platform::Engine& engine = Main::Instance()->GetEngine();
+  engine.SetScreenSize(2000, 1080);  // the phone turns
+  stage.Land();
+  stage.Input().InjectTouchBegin(0, {700, 300});
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 1);
+}
+
+TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
+  InputStage stage;
+  stage.Land();
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 1);
+  for (int landing = 0; landing < 3; ++landing) {
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), 1) << "landing " << landing;
+    EXPECT_TRUE(stage.GetHero().IsJump);
+  }
+  stage.Input().InjectTouchEnd(0, {900, 300});
+  stage.Frame();
+  EXPECT_FALSE(stage.GetHero().IsJump);
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 0);
+}
+
+TEST(TouchControllerTest, SlidingAcrossTheMiddleTurnsTheNextJump) {
+  InputStage stage;
+  stage.Land();
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame();
+  stage.Input().InjectTouchMove(0, {200, 300});
+  stage.Frame();
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), -1);
+}
+
+TEST(TouchControllerTest, ACancelledTouchLeavesTheRequestRaisedUntilALaterTouchEnds) {
+  InputStage stage;
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame();
+  stage.Input().InjectTouchCancel(0);
+  stage.Frame();
+  stage.Frame();
+  EXPECT_TRUE(stage.GetHero().IsJump);
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 1);
+
+  stage.Input().InjectTouchBegin(1, {100, 300});
+  stage.Frame();
+  stage.Input().InjectTouchEnd(1, {100, 300});
+  stage.Frame();
+  EXPECT_FALSE(stage.GetHero().IsJump);
+}
+
+TEST(TouchControllerTest, OnlyTheFirstTouchIsRead) {
+  InputStage stage;
+  stage.Input().InjectTouchBegin(0, {100, 300});
+  stage.Input().InjectTouchBegin(1, {900, 300});
+  stage.Frame();
+  stage.Input().InjectTouchEnd(1, {900, 300});  // the second finger lifts; the first stays down
+  stage.Frame();
+  EXPECT_TRUE(stage.GetHero().IsJump);
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), -1);
+}
+
+TEST(TouchControllerTest, EveryReadTouchIsLoggedWithItsPosition) {
+  InputStage stage;
+  platform::testing::LogCapture log;
+  stage.Input().InjectTouchBegin(0, {540, 1200.25f});
+  stage.Frame(kFrame);
+  stage.Input().InjectTouchEnd(0, {541, 1200});
+  stage.Frame(kFrame);
+  ASSERT_EQ(log.Lines().size(), 1u);  // an ending touch is not logged
+  EXPECT_EQ(log.Lines()[0].text, "position = (540.0, 1200.2)");
+}
+
+// Touches begin and end in one frame only, and not every frame has a physics step: a tap in such a frame is read
+// all the same, once.
+TEST(TouchControllerTest, ATapInAFrameWithoutAPhysicsStepIsNotLost) {
+  InputStage stage;
+  stage.Land();
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame(kFrameWithoutStep);
+  EXPECT_TRUE(stage.GetHero().IsJump);
+  EXPECT_EQ(stage.JumpedSide(), 1);
+  stage.Input().InjectTouchEnd(0, {900, 300});
+  stage.Frame(kFrameWithoutStep);
+  EXPECT_FALSE(stage.GetHero().IsJump);
+}
+
+TEST(TouchControllerTest, NothingIsReadWhileTimeStandsStill) {
+  InputStage stage;
+  Main::Instance()->SetState(Main::GameState::PAUSED);
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame(kFrameWithoutStep);
+  stage.Frame(kFrameWithStep);
+  EXPECT_FALSE(stage.GetHero().IsJump);
+}
+
+TEST(InputControllerTest, TheHeldAxisAsksForAJumpEveryPhysicsStepAndTheHeroJumpsWhenGrounded) {
+  InputStage stage;
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, -1);
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 0);  // in the air since the scene began: asked for, not performed
+  for (int landing = 0; landing < 3; ++landing) {
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), -1) << "landing " << landing;
+    EXPECT_FALSE(stage.GetHero().IsGrounded);
+  }
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 0.4f);
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 1);
+
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 0);  // let go
+  stage.Land();
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 0);
+}
+
+TEST(InputControllerTest, TheAxisIsReadOnlyInPhysicsSteps) {
+  InputStage stage;
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 1);
+  stage.Land();
+  stage.Frame(kFrameWithoutStep);
+  EXPECT_EQ(stage.JumpedSide(), 0);
+  stage.Frame(kFrameWithStep);
+  EXPECT_EQ(stage.JumpedSide(), 1);
+}
+
+}  // namespace
