@@ -163,11 +163,12 @@ TEST_F(SceneTest, TaskDiesWithItsOwnerOnDeactivationAndWhenStopped) {
     Node& node = parent.AddChild("W");
     auto& waiter = node.AddComponent<Waiter>();
     auto task = waiter.StartTask(waiter.WaitThenNote(0.1));
+    const Handle<Node> nodeHandle(&node);
     each.end(node, task);
     fixture.Frame(scene);
     EXPECT_FALSE(task.IsRunning());
     parent.SetActive(true);
-    node.SetActive(true);
+    if (nodeHandle) nodeHandle->SetActive(true);  // gone in the "owner destroyed" case
     for (int i = 0; i < 20; ++i) fixture.Frame(scene);
     if (Node* alive = parent.Child("W")) {
       EXPECT_THAT(alive->GetComponent<Waiter>()->steps, ElementsAre("begin"));
