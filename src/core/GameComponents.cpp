@@ -5,6 +5,7 @@
 #include "actors/Platform.h"
 #include "actors/PlatformMove.h"
 #include "actors/PlatformMoveDouble.h"
+#include "core/AdsController.h"
 #include "core/AudioController.h"
 #include "core/InputController.h"
 #include "core/Main.h"
@@ -20,4 +21,5 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<InputController>("InputController");
   registry.Add<TouchController>("TouchController");
   registry.Add<AudioController>("AudioController");
+  registry.Add<AdsController>("AdsController");
 }

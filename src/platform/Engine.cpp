@@ -45,8 +45,17 @@ void Engine::Frame(float realSeconds) {
   Scene& scene = *scene_;
   input_.BeginFrame();
   audio_.Update(realSeconds);
+  // An ad on show holds the game: no steps, no timers, only drawing. The frame in which the ad ends is held too,
+  // so that the click that closed it does not reach the game.
+  const bool adCovered = ads_.CoversGame();
+  ads_.Update(realSeconds);
+  if (adCovered) {
+    if (draw_) draw_(scene);
+    return;
+  }
   scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
   scene.StartPending();
+  ui_.Update(scene);
   scene.StepPhysics();
   scene.Update();
   scene.RunTasks();

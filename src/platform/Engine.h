@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Scene.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -41,10 +43,14 @@ class Engine {
   SettingsStore& Settings() { return settings_; }
   Random& GetRandom() { return random_; }
   Input& GetInput() { return input_; }
+  /// The interface: canvases, their layout and the clicks of touches.
+  UiSystem& GetUi() { return ui_; }
   /// Sounds: silent until the application opens the sound device.
   Audio& GetAudio() { return audio_; }
   /// Materials loaded by resource path, each load a fresh copy.
   MaterialLibrary& GetMaterials() { return materials_; }
+  /// Advertising: the desktop's stand-in. While an ad covers the game, its frames and timers are held.
+  LocalAds& GetAds() { return ads_; }
 
   /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
   PixelSize ScreenSize() const { return screenSize_; }
@@ -79,8 +85,10 @@ class Engine {
   SettingsStore& settings_;
   Random random_;
   Input input_{*this};
+  UiSystem ui_;
   MaterialLibrary materials_{resources_};
   Audio audio_{resources_};  // before the scene, whose audio sources stop their sounds as they go
+  LocalAds ads_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> nextScene_;
   std::function<void(Scene&)> draw_;

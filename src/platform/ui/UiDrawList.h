@@ -23,6 +23,13 @@ struct PixelRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
+/// The part of a texture a quad shows, in texture coordinates from the texture's top left (0…1).
+struct UvRect {
+  float x = 0, y = 0, width = 1, height = 1;
+
+  friend constexpr bool operator==(const UvRect&, const UvRect&) = default;
+};
+
 /// One rectangle of the interface, drawn as a textured quad tinted by `color`.
 struct UiQuad {
   PixelRect rect;
@@ -31,6 +38,8 @@ struct UiQuad {
   std::string texture;
   /// Pixels made at run time; used when set, instead of `texture`.
   std::shared_ptr<const PixelImage> pixels;
+  /// The part of the image stretched over `rect`.
+  UvRect uv;
 };
 
 /// Everything the interface draws this frame, each list back to front: the camera-space canvases between the

@@ -1,0 +1,27 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+
+void RectTransform::Describe(Fields<RectTransform>& fields) {
+  fields.Field("AnchorMin", &RectTransform::anchorMin_)
+      .Field("AnchorMax", &RectTransform::anchorMax_)
+      .Field("Pivot", &RectTransform::pivot_)
+      .Field("AnchoredPosition", &RectTransform::anchoredPosition_)
+      .Field("SizeDelta", &RectTransform::sizeDelta_);
+}
+
+UiRect RectTransform::Rect() const {
+  if (const auto placed = PlaceNode(GetNode(), GetEngine().ScreenSize())) return placed->box.rect;
+  return ChildBox(UiBox{}, GetNode()).rect;  // under no canvas: as if in a parent without area
+}
+
+PixelRect RectTransform::ScreenRect() const {
+  const PixelSize screen = GetEngine().ScreenSize();
+  if (const auto placed = PlaceNode(GetNode(), screen)) return ToPixels(placed->box, placed->scaleFactor, screen);
+  return {};
+}
+
+}  // namespace platform

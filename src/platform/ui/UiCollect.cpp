@@ -1,0 +1,35 @@
+#include "platform/ui/UiCollect.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+namespace {
+
+Color ButtonTint(const Node& node) {
+  const auto* button = node.GetComponent<Button>();
+  return button && button->Enabled() ? button->Tint() : Color::White();
+}
+
+}  // namespace
+
+void CollectUi(Scene& scene, PixelSize screen, UiDrawList& list) {
+  list.behindScene.clear();
+  list.overScene.clear();
+  for (Canvas* canvas : scene.GetEngine().GetUi().DrawOrder(scene)) {
+    auto& quads = canvas->RenderMode() == CanvasMode::kCameraSpace ? list.behindScene : list.overScene;
+    const float factor = ScaleFactorOf(canvas->GetNode(), screen);
+    VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {
+      const PixelRect rect = ToPixels(box, factor, screen);
+      const Color tint = ButtonTint(node);
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+        if (graphic && graphic->Enabled()) graphic->Draw(rect, factor * box.scale.y, tint, quads);
+      }
+    });
+  }
+}
+
+}  // namespace platform

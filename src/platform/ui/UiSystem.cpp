@@ -1,0 +1,128 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+
+namespace platform {
+namespace {
+
+bool Contains(const PixelRect& rect, float x, float y) {
+  return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+}
+
+/// The button that a hit on `node` goes to: the nearest enabled one on it or above it, if interactable.
+Button* InteractableButtonFor(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
+      auto* button = dynamic_cast<Button*>(&at->ComponentAt(i));
+      if (button && button->Enabled()) return button->Interactable() ? button : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void TellSizeChanged(Node& node) {
+  for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (component.Enabled()) component.OnRectSizeChanged();
+  }
+}
+
+}  // namespace
+
+void UiSystem::Add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+
+std::vector<Canvas*> UiSystem::DrawOrder(const Scene& scene) {
+  std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas.Exists(); });
+  std::vector<Canvas*> drawn;
+  for (const Handle<Canvas>& handle : canvases_) {
+    Canvas* canvas = handle.Get();
+    const Node& node = canvas->GetNode();
+    if (&canvas->GetScene() == &scene && canvas->Enabled() && node.ActiveInHierarchy() &&
+        RootCanvasOf(node) == canvas) {
+      drawn.push_back(canvas);
+    }
+  }
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aOver = a->RenderMode() == CanvasMode::kOverlay;
+    const bool bOver = b->RenderMode() == CanvasMode::kOverlay;
+    if (aOver != bOver) return bOver;
+    return a->SortOrder() < b->SortOrder();
+  });
+  return drawn;
+}
+
+void UiSystem::Update(Scene& scene) {
+  const PixelSize screen = scene.GetEngine().ScreenSize();
+  ReportSizeChanges(scene, screen);
+  HandleTouches(scene, screen);
+}
+
+void UiSystem::ReportSizeChanges(Scene& scene, PixelSize screen) {
+  for (Canvas* canvas : DrawOrder(scene)) {
+    VisitCanvas(*canvas, screen, [canvas](Node& node, const UiBox& box) {
+      auto* layout = node.GetComponent<RectTransform>();
+      SizeWatch* watch = layout ? &layout->sizeWatch_ : &node == &canvas->GetNode() ? &canvas->sizeWatch_ : nullptr;
+      if (watch && watch->Changed({box.rect.width, box.rect.height})) TellSizeChanged(node);
+    });
+  }
+}
+
+void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
+  const Input& input = scene.GetEngine().GetInput();
+  for (int i = 0; i < input.TouchCount(); ++i) {
+    const Touch& touch = input.GetTouch(i);
+    switch (touch.phase) {
+      case TouchPhase::kBegan:
+        presses_[touch.fingerId] = ButtonAt(scene, touch.position, screen);
+        break;
+      case TouchPhase::kEnded: {
+        const auto pressed = presses_.extract(touch.fingerId);
+        Button* button = pressed ? pressed.mapped().Get() : nullptr;
+        if (button && button == ButtonAt(scene, touch.position, screen)) button->Click();
+        break;
+      }
+      case TouchPhase::kCanceled:
+        presses_.erase(touch.fingerId);
+        break;
+      case TouchPhase::kMoved:
+      case TouchPhase::kStationary:
+        break;
+    }
+  }
+}
+
+Button* UiSystem::ButtonAt(Scene& scene, ScreenPoint point, PixelSize screen) {
+  struct Target {
+    const Node* node;
+    PixelRect rect;
+  };
+  std::vector<Target> targets;  // back to front
+  for (Canvas* canvas : DrawOrder(scene)) {
+    const float factor = ScaleFactorOf(canvas->GetNode(), screen);
+    VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+        if (graphic && graphic->Enabled() && graphic->RaycastTarget()) {
+          targets.push_back({&node, ToPixels(box, factor, screen)});
+          break;
+        }
+      }
+    });
+  }
+  const float x = point.x;
+  // Touches count from the bottom of the screen, rectangles from the top.
+  const float y = static_cast<float>(screen.height) - point.y;
+  for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
+    if (Contains(target->rect, x, y)) return InteractableButtonFor(*target->node);
+  }
+  return nullptr;
+}
+
+}  // namespace platform
