@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
+#include "app/WindowRun.h"
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
@@ -26,15 +28,17 @@ std::filesystem::path DefaultDataFolder() {
   return folder;
 }
 
-/// Refuses the options whose feature this build does not have yet.
-bool Unavailable(const Options& options) {
-  const char* missing = !options.headless          ? "the game window"
-                        : options.autoplay           ? "--autoplay"
-                        : !options.screenshot.empty() ? "--screenshot"
-                                                      : nullptr;
-  if (!missing) return false;
-  std::fprintf(stderr, "hopway: %s is not available yet\n", missing);
-  return true;
+/// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
+int RunMode(platform::Engine& engine, const Options& options) {
+  if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames.value_or(1));
+  if (!options.headless) {
+    const platform::WindowOptions window{.width = options.width, .height = options.height,
+                                         .fullscreen = options.fullscreen};
+    return RunWindow(engine, window, options.frames, {});
+  }
+  const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
+  std::cout << FormatSummary(summary) << std::endl;
+  return 0;
 }
 
 }  // namespace
@@ -43,7 +47,6 @@ int Run(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   const Options& options = parsed.options;
-  if (Unavailable(options)) return 2;
 
   platform::ComponentRegistry registry;
   platform::RegisterEngineComponents(registry);
@@ -52,15 +55,14 @@ int Run(int argc, char** argv) {
   platform::SqliteSettingsStore settings(options.settings.empty() ? platform::DefaultSettingsPath()
                                                                   : options.settings);
   platform::Engine engine(registry, dataFolder, settings, options.seed);
+  engine.SetScreenSize(options.width, options.height);
   try {
     engine.LoadScene(options.scene);
-    const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
-    std::cout << FormatSummary(summary) << std::endl;
+    return RunMode(engine, options);
   } catch (const platform::LoadError& error) {
     std::fprintf(stderr, "hopway: %s\n", error.what());
     return 1;
   }
-  return 0;
 }
 
 }  // namespace app

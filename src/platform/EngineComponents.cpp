@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SceneFog.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -26,6 +27,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<MeshRenderer>("MeshRenderer");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TrailRenderer>("TrailRenderer");
+  registry.Add<ParticleEmitter>("ParticleEmitter");
   registry.Add<SceneFog>("SceneFog");
   registry.Add<Animator>("Animator");
   registry.Add<RigidBody>("RigidBody");

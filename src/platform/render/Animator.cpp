@@ -1,5 +1,7 @@
 #include "platform/render/Animator.h"
 
+#include "platform/Engine.h"
+
 namespace platform {
 namespace {
 
@@ -28,5 +30,58 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(name); }
+
+std::string_view Animator::CurrentState() const {
+  return clips_ ? std::string_view(clips_->states[static_cast<std::size_t>(state_)].name) : std::string_view();
+}
+
+void Animator::SetController(std::string resourcePath) {
+  controller_ = std::move(resourcePath);
+  if (onScene_) LoadController();
+}
+
+void Animator::OnCreate() {
+  onScene_ = true;
+  LoadController();
+}
+
+void Animator::LoadController() {
+  clips_ = controller_.empty() ? nullptr : AnimationController::Load(GetEngine().GetResources(), controller_);
+  state_ = 0;
+  stateTime_ = 0;
+  pose_ = clips_ ? clips_->states.front().PoseAt(0) : AnimationPose{};
+}
+
+void Animator::OnUpdate() {
+  if (!clips_) return;
+  TakeTransition();
+  stateTime_ += GetScene().DeltaTime();
+  pose_ = clips_->states[static_cast<std::size_t>(state_)].PoseAt(stateTime_);
+}
+
+void Animator::TakeTransition() {
+  for (const AnimationController::Transition& transition : clips_->transitions) {
+    if (transition.from && *transition.from != state_) continue;
+    if (!Holds(transition)) continue;
+    state_ = transition.to;
+    stateTime_ = 0;
+    return;
+  }
+}
+
+bool Animator::Holds(const AnimationController::Transition& transition) {
+  using Kind = AnimationController::Transition::Kind;
+  switch (transition.kind) {
+    case Kind::kInteger:
+      return transition.to != state_ && GetInteger(transition.parameter) == transition.equals;
+    case Kind::kBool:
+      return transition.to != state_ && GetBool(transition.parameter) == (transition.equals != 0);
+    case Kind::kTrigger:
+      if (!IsTriggerSet(transition.parameter)) return false;
+      ResetTrigger(transition.parameter);
+      return true;
+  }
+  return false;
+}
 
 }  // namespace platform

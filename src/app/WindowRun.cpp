@@ -1,0 +1,50 @@
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/window/FramePacer.h"
+
+namespace app {
+
+int RunWindow(platform::Engine& engine, const platform::WindowOptions& options, std::optional<std::uint64_t> frames,
+              const WindowHooks& hooks) {
+  // Game pads are optional: the touch and the keys work without them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  std::optional<platform::Window> window;
+  std::optional<platform::gl::GlRenderer> renderer;
+  try {
+    window.emplace(options);
+    renderer.emplace(engine.GetResources());
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "hopway: cannot open the game window: %s\n", error.what());
+    return kExitNoGraphics;
+  }
+  engine.GetAudio().Open();
+  window->OnFocusLost = [&] {
+    if (hooks.onFocusLost) hooks.onFocusLost(engine);
+  };
+  const DrawHookGuard guard{engine};
+  engine.SetDraw([&](platform::Scene& scene) {
+    if (!window->IsMinimized()) renderer->DrawFrame(scene, engine.ScreenSize());
+  });
+
+  platform::FramePacer pacer;
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  for (std::uint64_t frame = 0; !window->QuitRequested() && (!frames || frame < *frames); ++frame) {
+    window->PollEvents([&](const SDL_Event& event) { engine.GetInput().HandleEvent(event); });
+    const platform::PixelSize size = window->DrawableSize();
+    engine.SetScreenSize(size.width, size.height);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
+    last = now;
+    if (!window->IsMinimized()) window->Present();
+    pacer.Wait(engine.TargetFrameRate());
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "platform/render/gl/FlatBatch.h"
+
+#include <cstddef>
+
+namespace platform::gl {
+
+FlatBatch::FlatBatch() {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto attribute = [](GLuint index, GLint components, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                          reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, offsetof(FlatVertex, position));
+  attribute(1, 2, offsetof(FlatVertex, uv));
+  attribute(2, 4, offsetof(FlatVertex, color));
+  glBindVertexArray(0);
+}
+
+FlatBatch::~FlatBatch() {
+  glDeleteVertexArrays(1, &vertexArray_);
+  glDeleteBuffers(1, &vertexBuffer_);
+}
+
+void FlatBatch::Clear() {
+  vertices_.clear();
+  pieces_.clear();
+}
+
+void FlatBatch::Begin(GLuint texture, int shape, float depth) {
+  pieces_.push_back({texture, shape, depth, static_cast<GLint>(vertices_.size()), 0});
+}
+
+void FlatBatch::AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d) {
+  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  pieces_.back().count += 6;
+}
+
+void FlatBatch::Upload() {
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  // A fresh store each frame lets the driver hand out new memory instead of waiting for the last frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(FlatVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+}
+
+void FlatBatch::Draw(const Piece& piece) const {
+  glBindTexture(GL_TEXTURE_2D, piece.texture);
+  glDrawArrays(GL_TRIANGLES, piece.first, piece.count);
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,314 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/ui/UiCollect.h"
+
+namespace platform::gl {
+namespace {
+
+// One sun, high and a little to the left, behind the viewer, and a strong ambient: bright, soft, low-poly.
+const glm::vec3 kTowardsLight = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.55f));
+const glm::vec3 kLightColor{0.5f, 0.5f, 0.48f};
+const glm::vec3 kAmbient{0.6f, 0.61f, 0.64f};
+
+glm::vec4 ToVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+const Animator* PosedAnimator(const Node& node) {
+  const Animator* animator = node.GetComponent<Animator>();
+  return animator && animator->Enabled() && !animator->Pose().IsIdentity() ? animator : nullptr;
+}
+
+glm::mat4 PosedChain(const Node& node, float& alpha) {
+  glm::mat4 local = node.LocalMatrix();
+  if (const Animator* animator = PosedAnimator(node)) {
+    local = local * animator->Pose().Matrix();
+    alpha *= animator->Pose().alpha;
+  }
+  return node.Parent() ? PosedChain(*node.Parent(), alpha) * local : local;
+}
+
+/// The node's world matrix with the poses of the clips playing on it and above it, and their opacity.
+glm::mat4 AnimatedWorldMatrix(const Node& node, float& alpha) {
+  alpha = 1;
+  for (const Node* each = &node; each; each = each->Parent()) {
+    if (PosedAnimator(*each)) return PosedChain(node, alpha);
+  }
+  return node.WorldMatrix();
+}
+
+glm::vec3 Transform(const glm::mat4& matrix, glm::vec3 point) { return glm::vec3(matrix * glm::vec4(point, 1)); }
+
+}  // namespace
+
+struct GlRenderer::View {
+  glm::mat4 viewProjection;
+  glm::vec3 position;
+  glm::vec3 right;  // the camera's axes in the world, for particles that face it
+  glm::vec3 up;
+  Frustum frustum;
+
+  float Depth(glm::vec3 point) const { return glm::distance(point, position); }
+};
+
+GlRenderer::GlRenderer(const Resources& resources)
+    : lit_(kLitVertexShader, kLitFragmentShader),
+      flat_(kFlatVertexShader, kFlatFragmentShader),
+      textures_(resources) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
+  CollectUi(scene, size, ui_);
+  Draw(scene, size, ui_);
+}
+
+void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
+  glViewport(0, 0, size.width, size.height);
+  cameras_.clear();
+  scene.Root().GetComponentsInChildren(cameras_);
+  std::erase_if(cameras_, [](const Camera* camera) { return !camera->Enabled(); });
+  renderers_.clear();
+  scene.Root().GetComponentsInChildren(renderers_);
+  std::erase_if(renderers_, [](const Renderer* renderer) { return !renderer->Enabled(); });
+
+  const Color background = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->BackgroundColor();
+  glClearColor(background.r, background.g, background.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+
+  DrawUi(ui.behindScene, size);
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
+    DrawView(scene, *cameras_[i]);
+  }
+  DrawUi(ui.overScene, size);
+  textures_.ReleaseUnused();
+  trails_.ReleaseUnused();
+}
+
+void GlRenderer::SetFog(GlProgram& program, const Scene& scene) {
+  const Fog& fog = scene.GetFog();
+  glUniform1i(program.Uniform("uFogMode"), fog.enabled ? static_cast<int>(fog.mode) + 1 : 0);
+  glUniform3f(program.Uniform("uFogColor"), fog.color.r, fog.color.g, fog.color.b);
+  glUniform3f(program.Uniform("uFogParameters"), fog.density, fog.start, fog.end);
+}
+
+void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
+  const glm::mat4 viewMatrix = camera.ViewMatrix();
+  const glm::mat4 inverseView = glm::inverse(viewMatrix);
+  const View view{camera.ViewProjection(), glm::vec3(inverseView[3]), glm::vec3(inverseView[0]),
+                  glm::vec3(inverseView[1]), camera.ViewFrustum()};
+
+  lit_.Use();
+  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+  glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
+  glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
+  glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
+  glUniform1i(lit_.Uniform("uTexture"), 0);
+  SetFog(lit_, scene);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+
+  batch_.Clear();
+  seeThrough_.clear();
+  const double now = scene.Time();
+  for (const Renderer* renderer : renderers_) {
+    if (!renderer->GetNode().ActiveInHierarchy() || !view.frustum.Intersects(renderer->WorldBounds())) continue;
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
+      float alpha = 1;
+      const glm::mat4 model = AnimatedWorldMatrix(mesh->GetNode(), alpha);
+      const bool seeThrough = alpha < 1 || std::any_of(mesh->Materials().begin(), mesh->Materials().end(),
+                                                       [](const auto& material) { return material && material->color.a < 1; });
+      if (seeThrough) {
+        seeThrough_.push_back({mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
+      } else {
+        DrawMesh(*mesh, model, alpha);
+      }
+    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+      AddSprite(view, *sprite);
+    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+      AddTrail(view, *trail, now);
+    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer)) {
+      AddParticles(view, *emitter);
+    }
+  }
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  std::sort(seeThrough_.begin(), seeThrough_.end(),
+            [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
+  for (const SeeThroughMesh& each : seeThrough_) DrawMesh(*each.mesh, each.model, each.alpha);
+  flat_.Use();
+  glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(flat_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+  glUniform1i(flat_.Uniform("uTexture"), 0);
+  SetFog(flat_, scene);
+  DrawFlat();
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha) {
+  const Vec3 size = mesh.Size();
+  const GpuMesh& gpu = meshes_.Get(mesh.Mesh(), {size.x, size.y, size.z});
+  if (gpu.twoSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+  }
+  glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glBindVertexArray(gpu.vertexArray);
+  const auto& materials = mesh.Materials();
+  static const Material kPlain;
+  for (std::size_t slot = 0; slot < gpu.slots.size(); ++slot) {
+    // A list shorter than the mesh's slots paints the remaining slots with its last material.
+    const Material* material = materials.empty() ? &kPlain : materials[std::min(slot, materials.size() - 1)].get();
+    if (!material) material = &kPlain;
+    glUniform4f(lit_.Uniform("uColor"), material->color.r, material->color.g, material->color.b,
+                material->color.a * alpha);
+    glUniform1i(lit_.Uniform("uPattern"), static_cast<int>(material->pattern));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material->texture));
+    const IndexRange range = gpu.slots[slot];
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::AddSprite(const View& view, const SpriteRenderer& sprite) {
+  float alpha = 1;
+  const glm::mat4 model = AnimatedWorldMatrix(sprite.GetNode(), alpha);
+  glm::vec4 color = ToVec4(sprite.GetColor());
+  color.a *= alpha;
+  const float w = sprite.Width() * 0.5f, h = sprite.Height() * 0.5f;
+  batch_.Begin(textures_.Get(sprite.Sprite()), 0, view.Depth(glm::vec3(model[3])));
+  batch_.AddQuad({Transform(model, {-w, h, 0}), {0, 0}, color}, {Transform(model, {w, h, 0}), {1, 0}, color},
+                 {Transform(model, {w, -h, 0}), {1, 1}, color}, {Transform(model, {-w, -h, 0}), {0, 1}, color});
+}
+
+void GlRenderer::AddTrail(const View& view, const TrailRenderer& trail, double now) {
+  const auto& points = trails_.Sample(trail, now);
+  if (points.size() < 2) return;
+  const auto corners = [&](std::size_t i, glm::vec3& left, glm::vec3& right, glm::vec4& color) {
+    const glm::vec3 before = points[i == 0 ? 0 : i - 1].position;
+    const glm::vec3 after = points[std::min(i + 1, points.size() - 1)].position;
+    const float age = trail.Time() > 0 ? static_cast<float>((now - points[i].time) / trail.Time()) : 1;
+    const float t = std::clamp(age, 0.0f, 1.0f);
+    const float width = trail.StartWidth() + (trail.EndWidth() - trail.StartWidth()) * t;
+    color = glm::mix(ToVec4(trail.StartColor()), ToVec4(trail.EndColor()), t);
+    glm::vec3 side = glm::cross(after - before, view.position - points[i].position);
+    const float length = glm::length(side);
+    side = length > 1e-6f ? side / length * (width * 0.5f) : glm::vec3(0);
+    left = points[i].position - side;
+    right = points[i].position + side;
+  };
+  batch_.Begin(textures_.White(), 0, view.Depth(points.back().position));
+  glm::vec3 left0, right0;
+  glm::vec4 color0;
+  corners(0, left0, right0, color0);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    glm::vec3 left1, right1;
+    glm::vec4 color1;
+    corners(i, left1, right1, color1);
+    batch_.AddQuad({left0, {0, 0}, color0}, {right0, {1, 0}, color0}, {right1, {1, 1}, color1},
+                   {left1, {0, 1}, color1});
+    left0 = left1;
+    right0 = right1;
+    color0 = color1;
+  }
+}
+
+void GlRenderer::AddParticles(const View& view, const ParticleEmitter& emitter) {
+  if (emitter.Particles().empty()) return;
+  float alpha = 1;
+  const glm::mat4 model = AnimatedWorldMatrix(emitter.GetNode(), alpha);
+  const float scale = glm::length(glm::vec3(model[0]));
+  const Vec3 velocity = emitter.Velocity();
+  const glm::vec3 along = glm::vec3(model * glm::vec4(velocity.x, velocity.y, velocity.z, 0));
+  const bool streak = emitter.Shape() == ParticleShape::kStreak && glm::length(along) > 1e-6f;
+  const int shape = !emitter.Sprite().empty() ? 0 : streak ? 2 : 1;
+  batch_.Begin(textures_.Get(emitter.Sprite()), shape, view.Depth(glm::vec3(model[3])));
+  const glm::vec4 base = ToVec4(emitter.GetColor());
+  for (const ParticleEmitter::Particle& particle : emitter.Particles()) {
+    const glm::vec3 center = Transform(model, particle.position);
+    glm::vec3 across = view.right, lengthwise = view.up;
+    float length = particle.size * scale * 0.5f;
+    const float width = particle.size * scale * 0.5f;
+    if (streak) {
+      lengthwise = glm::normalize(along);
+      const glm::vec3 side = glm::cross(lengthwise, view.position - center);
+      if (glm::length(side) < 1e-6f) continue;
+      across = glm::normalize(side);
+      length *= emitter.Stretch();
+    }
+    glm::vec4 color = base;
+    color.a *= ParticleEmitter::Fade(particle) * alpha;
+    const glm::vec3 l = lengthwise * length, a = across * width;
+    batch_.AddQuad({center - l - a, {0, 0}, color}, {center + l - a, {1, 0}, color},
+                   {center + l + a, {1, 1}, color}, {center - l + a, {0, 1}, color});
+  }
+}
+
+void GlRenderer::DrawFlat() {
+  auto& pieces = batch_.Pieces();
+  if (pieces.empty()) return;
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const FlatBatch::Piece& a, const FlatBatch::Piece& b) { return a.depth > b.depth; });
+  glDisable(GL_CULL_FACE);
+  batch_.Upload();
+  for (const FlatBatch::Piece& piece : pieces) {
+    glUniform1i(flat_.Uniform("uShape"), piece.shape);
+    batch_.Draw(piece);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
+  if (quads.empty()) return;
+  batch_.Clear();
+  for (const UiQuad& quad : quads) {
+    const GLuint texture = quad.pixels ? textures_.Get(quad.pixels) : textures_.Get(quad.texture);
+    const glm::vec4 color = ToVec4(quad.color);
+    const PixelRect& r = quad.rect;
+    const UvRect& uv = quad.uv;
+    batch_.Begin(texture, 0, 0);
+    batch_.AddQuad({{r.x, r.y, 0}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, 0}, {uv.x + uv.width, uv.y}, color},
+                   {{r.x + r.width, r.y + r.height, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
+                   {{r.x, r.y + r.height, 0}, {uv.x, uv.y + uv.height}, color});
+  }
+  flat_.Use();
+  const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.width), static_cast<float>(size.height), 0.0f);
+  glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(pixels));
+  glUniform3f(flat_.Uniform("uCameraPosition"), 0, 0, 0);
+  glUniform1i(flat_.Uniform("uTexture"), 0);
+  glUniform1i(flat_.Uniform("uFogMode"), 0);
+  glUniform1i(flat_.Uniform("uShape"), 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  batch_.Upload();
+  for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace platform::gl

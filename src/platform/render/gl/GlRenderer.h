@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/gl/FlatBatch.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/MeshCache.h"
+#include "platform/render/gl/TextureCache.h"
+#include "platform/render/gl/TrailHistory.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace platform {
+class Camera;
+class MeshRenderer;
+class ParticleEmitter;
+class Renderer;
+class SpriteRenderer;
+class TrailRenderer;
+}  // namespace platform
+
+namespace platform::gl {
+
+/// Draws a scene with OpenGL into whatever framebuffer is bound: each enabled camera's view over its background
+/// colour (the first camera clears), lit meshes, then sprites, trails and particles blended back to front, with
+/// the scene's fog; the interface's camera-space quads go between the clear and the scene, its overlay quads on
+/// top. Needs a current OpenGL 3.3 context for its whole life.
+class GlRenderer {
+ public:
+  /// Throws std::runtime_error when the shaders do not build.
+  explicit GlRenderer(const Resources& resources);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  /// Draws the scene and the interface it shows this frame.
+  void DrawFrame(Scene& scene, PixelSize size);
+  /// Draws the scene with a given interface.
+  void Draw(Scene& scene, PixelSize size, const UiDrawList& ui);
+
+ private:
+  struct View;
+  struct SeeThroughMesh {
+    const MeshRenderer* mesh;
+    glm::mat4 model;
+    float alpha;
+    float depth;
+  };
+
+  void DrawView(Scene& scene, const Camera& camera);
+  void SetFog(GlProgram& program, const Scene& scene);
+  /// The whole mesh, every material slot; see-through meshes are drawn after the solid ones.
+  void DrawMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha);
+  void AddSprite(const View& view, const SpriteRenderer& sprite);
+  void AddTrail(const View& view, const TrailRenderer& trail, double now);
+  void AddParticles(const View& view, const ParticleEmitter& emitter);
+  void DrawFlat();
+  void DrawUi(const std::vector<UiQuad>& quads, PixelSize size);
+
+  GlProgram lit_;
+  GlProgram flat_;
+  MeshCache meshes_;
+  TextureCache textures_;
+  TrailHistory trails_;
+  FlatBatch batch_;
+  // Kept from frame to frame for their storage.
+  std::vector<Camera*> cameras_;
+  std::vector<Renderer*> renderers_;
+  std::vector<SeeThroughMesh> seeThrough_;
+  UiDrawList ui_;
+};
+
+}  // namespace platform::gl

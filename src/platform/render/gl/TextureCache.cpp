@@ -1,0 +1,102 @@
+#include "platform/render/gl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include "platform/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/LoadError.h"
+
+namespace platform::gl {
+namespace {
+
+GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(const Resources& resources) : resources_(resources) {
+  const std::uint8_t white[] = {255, 255, 255, 255};
+  white_ = Upload(1, 1, white, false);
+}
+
+TextureCache::~TextureCache() {
+  glDeleteTextures(1, &white_);
+  for (const auto& [path, texture] : byPath_) {
+    if (texture != white_) glDeleteTextures(1, &texture);
+  }
+  for (const auto& [key, uploaded] : byPixels_) glDeleteTextures(1, &uploaded.texture);
+}
+
+GLuint TextureCache::Get(std::string_view resourcePath) {
+  if (resourcePath.empty()) return white_;
+  auto found = byPath_.find(resourcePath);
+  if (found == byPath_.end()) found = byPath_.emplace(std::string(resourcePath), Load(resourcePath)).first;
+  return found->second;
+}
+
+GLuint TextureCache::Load(std::string_view resourcePath) {
+  std::optional<std::filesystem::path> file;
+  try {
+    file = resources_.Find(resourcePath);
+  } catch (const LoadError& error) {
+    Log::Error(error.what());
+    return white_;
+  }
+  if (!file) {
+    Log::Error("no image \"" + std::string(resourcePath) + "\" under " +
+               (resources_.DataFolder() / "Resources").string());
+    return white_;
+  }
+  SDL_Surface* loaded = IMG_Load(file->string().c_str());
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Log::Error(file->string() + ": cannot be read as an image: " + IMG_GetError());
+    return white_;
+  }
+  // Rows are copied tightly packed, whatever pitch the surface has.
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  for (int row = 0; row < rgba->h; ++row) {
+    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+    std::copy(source, source + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
+  }
+  const GLuint texture = Upload(rgba->w, rgba->h, pixels.data(), true);
+  SDL_FreeSurface(rgba);
+  return texture;
+}
+
+GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) {
+  if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+      pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * pixels->height * 4) {
+    return white_;
+  }
+  Uploaded& uploaded = byPixels_[pixels.get()];
+  // A new image may come at the address of one that is gone: the weak pointer tells them apart.
+  if (uploaded.texture && uploaded.source.lock() == pixels && uploaded.version == pixels->version) {
+    return uploaded.texture;
+  }
+  if (uploaded.texture) glDeleteTextures(1, &uploaded.texture);
+  uploaded = {pixels, pixels->version, Upload(pixels->width, pixels->height, pixels->rgba.data(), false)};
+  return uploaded.texture;
+}
+
+void TextureCache::ReleaseUnused() {
+  std::erase_if(byPixels_, [](const auto& entry) {
+    if (!entry.second.source.expired()) return false;
+    glDeleteTextures(1, &entry.second.texture);
+    return true;
+  });
+}
+
+}  // namespace platform::gl

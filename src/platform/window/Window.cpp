@@ -1,0 +1,110 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+void InitVideo(bool hidden) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  const std::string error = SDL_GetError();
+  // A hidden window needs no display: try the driver that renders to memory before giving up.
+  if (hidden && !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  }
+  throw WindowError("no video: " + error);
+}
+
+void RequestContext(int samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) {
+  InitVideo(options.hidden);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Smooth edges where the driver offers them; a hidden window draws into its own multisampled target instead.
+  const int attempts[] = {options.hidden ? 0 : 4, 0};
+  for (const int samples : attempts) {
+    RequestContext(samples);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_) break;
+  }
+  if (!window_) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("no window: " + error);
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("no OpenGL 3.3 context: " + error);
+  }
+  // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame.
+  SDL_GL_SetSwapInterval(0);
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Window::DrawableSize() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+  return size;
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullscreen(bool fullscreen) { SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& forward) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    if (forward) forward(event);
+  }
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!IsFullscreen());
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (OnFocusLost) OnFocusLost();
+      break;
+    case SDL_WINDOWEVENT:
+      if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
+          OnFocusLost) {
+        OnFocusLost();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace platform

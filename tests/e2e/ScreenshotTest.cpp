@@ -1,0 +1,155 @@
+// Renders the built game offscreen and looks at the pictures it writes.
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The exit code the game gives when it cannot make an OpenGL context.
+constexpr int kNoGraphics = 3;
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend auto operator<=>(const Rgb&, const Rgb&) = default;
+};
+
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file)
+      : surface_(IMG_Load(file.c_str()), SDL_FreeSurface),
+        rgba_(surface_ ? SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+              SDL_FreeSurface) {}
+
+  bool Loaded() const { return rgba_ != nullptr; }
+  int Width() const { return rgba_->w; }
+  int Height() const { return rgba_->h; }
+  Rgb At(int x, int y) const {
+    const auto* p = static_cast<const std::uint8_t*>(rgba_->pixels) + y * rgba_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  std::size_t CountColours() const {
+    std::set<Rgb> colours;
+    for (int y = 0; y < Height(); y += 4) {
+      for (int x = 0; x < Width(); x += 4) colours.insert(At(x, y));
+    }
+    return colours.size();
+  }
+
+ private:
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba_;
+};
+
+struct Result {
+  int exitCode;
+  std::string output;
+};
+
+class ScreenshotTest : public testing::Test {
+ protected:
+  ScreenshotTest() {
+    folder = std::filesystem::temp_directory_path() / ("hopway-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  ~ScreenshotTest() override { std::filesystem::remove_all(folder); }
+
+  /// Runs the game with the offscreen video driver and no sound device, so that no display is needed. In a
+  /// sanitizer build the leak check is off for these runs: the OpenGL driver leaks when its context goes and
+  /// unloads itself before the check, so its blocks cannot be told from the game's. Memory errors are still caught.
+  Result Run(const std::string& arguments) const {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                std::string(HOPWAY_EXECUTABLE) + " --settings " +
+                                (folder / "settings.db").string() + " " + arguments + " 2>&1";
+    Result result{-1, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+  }
+
+  std::filesystem::path folder;
+  const std::string fixture = std::string(HOPWAY_TEST_DATA) + "/e2e/fixtures/screenshot";
+};
+
+#define SKIP_WITHOUT_GRAPHICS(result)                                                             \
+  if ((result).exitCode == kNoGraphics) GTEST_SKIP() << "no OpenGL context here: " << (result).output
+
+TEST_F(ScreenshotTest, PictureHasTheAskedSizeTheBackgroundWhereNothingIsAndTheSceneWhereItIs) {
+  const auto file = folder / "box.png";
+  const Result result = Run("--data " + fixture + " --size 200x300 --screenshot " + file.string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_EQ(picture.Width(), 200);
+  EXPECT_EQ(picture.Height(), 300);
+  for (const auto& [x, y] : {std::pair{0, 0}, {199, 0}, {0, 299}, {199, 299}}) {
+    EXPECT_EQ(picture.At(x, y), (Rgb{0x20, 0x40, 0xC0})) << "corner " << x << ", " << y;
+  }
+  const Rgb middle = picture.At(100, 150);  // the lit red box
+  EXPECT_GT(middle.r, 120);
+  EXPECT_LT(middle.g, middle.r / 2);
+  EXPECT_LT(middle.b, middle.r / 2);
+}
+
+TEST_F(ScreenshotTest, PatternsPrintASecondShadeOnTheirPlatformsAndAPlainOneHasNone) {
+  const auto file = folder / "patterns.png";
+  // Four platforms seen from straight above, 9 pixels to a unit: plain, stripes, dots, checks.
+  const Result result = Run("--data " + fixture + " --scene Patterns --size 400x200 --screenshot " + file.string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  struct Case {
+    const char* name;
+    int x;
+    bool patterned;
+  };
+  for (const Case& each : {Case{"plain", 120, false}, {"stripes", 173, true}, {"dots", 227, true}, {"checks", 280, true}}) {
+    SCOPED_TRACE(each.name);
+    int darkest = 3 * 255, brightest = 0;
+    for (int y = 88; y <= 112; ++y) {
+      for (int x = each.x - 12; x <= each.x + 12; ++x) {
+        const Rgb pixel = picture.At(x, y);
+        darkest = std::min(darkest, pixel.r + pixel.g + pixel.b);
+        brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+      }
+    }
+    if (each.patterned) {
+      EXPECT_GT(brightest - darkest, 90);
+    } else {
+      EXPECT_LT(brightest - darkest, 15);
+    }
+  }
+}
+
+TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
+  const auto file = folder / "no such folder" / "x.png";
+  const Result result = Run("--data " + fixture + " --size 64x64 --screenshot '" + file.string() + "'");
+  SKIP_WITHOUT_GRAPHICS(result);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_THAT(result.output, HasSubstr("cannot write"));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
+  const Result result = Run("--data " + fixture + " --size 300x200 --frames 20");  // landscape: wider than tall
+  SKIP_WITHOUT_GRAPHICS(result);
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+}  // namespace
