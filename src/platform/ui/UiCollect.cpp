@@ -1,5 +1,6 @@
 #include "platform/ui/UiCollect.h"
 
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -13,6 +14,17 @@ Color ButtonTint(const Node& node) {
   return button && button->Enabled() ? button->Tint() : Color::White();
 }
 
+// The opacity animations give a node: the product of the poses of its animators and its parents' (a fading panel
+// fades everything on it).
+float AnimatedAlpha(const Node& node) {
+  float alpha = 1;
+  for (const Node* each = &node; each; each = each->Parent()) {
+    const auto* animator = each->GetComponent<Animator>();
+    if (animator && animator->Enabled()) alpha *= animator->Pose().alpha;
+  }
+  return alpha;
+}
+
 }  // namespace
 
 void CollectUi(Scene& scene, PixelSize screen, UiDrawList& list) {
@@ -23,7 +35,8 @@ void CollectUi(Scene& scene, PixelSize screen, UiDrawList& list) {
     const float factor = ScaleFactorOf(canvas->GetNode(), screen);
     VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {
       const PixelRect rect = ToPixels(box, factor, screen);
-      const Color tint = ButtonTint(node);
+      Color tint = ButtonTint(node);
+      tint.a *= AnimatedAlpha(node);
       for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
         if (graphic && graphic->Enabled()) graphic->Draw(rect, factor * box.scale.y, tint, quads);

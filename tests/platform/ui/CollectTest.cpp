@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiTestSupport.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -83,6 +84,17 @@ TEST_F(CollectTest, ButtonTintsTheGraphicsOnItsNode) {
 
   Find("Menu/ButtonGrey").GetComponent<platform::Button>()->SetInteractable(true);
   ExpectColor(Collect().overScene[3].color, Color::White());
+}
+
+TEST_F(CollectTest, AnAnimatedFadeThinsEveryGraphicBelowItsNode) {
+  auto& animator = Find("Menu").AddComponent<platform::Animator>();
+  animator.SetController("animations/fade");
+  animator.SetTrigger("fade");
+  for (int frame = 0; frame < 12; ++frame) Frame();
+  const UiDrawList list = Collect();
+  ExpectColor(list.overScene[0].color, {1, 0, 0, 0.5f * 0.25f});  // the button on the menu
+  ExpectColor(LabelQuad(list).color, {1, 1, 1, 0.25f});
+  ExpectColor(list.overScene.back().color, Color::White());  // the top canvas is not under the animator
 }
 
 TEST_F(CollectTest, TextIsSetInWhiteGlyphsPlacedByItsAlignment) {
