@@ -5,6 +5,7 @@
 #include "actors/Hero.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -42,5 +43,9 @@ void TouchController::ReadTouch() {
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
   hero->SetJumpDirection(touch.position.x > static_cast<float>(width / 2) ? 1 : -1);
-  if (touch.phase == platform::TouchPhase::kBegan) hero->SetJump(true);
+  if (touch.phase == platform::TouchPhase::kBegan && !IsOnButton(touch.position)) hero->SetJump(true);
+}
+
+bool TouchController::IsOnButton(platform::ScreenPoint position) {
+  return GetEngine().GetUi().ButtonAt(GetScene(), position, GetEngine().ScreenSize()) != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/InputController.h"
+#include "platform/input/Touch.h"
 
 /// Touch input on top of the axis: a touch on the right half of the screen asks for jumps to the right, on the left
 /// half (the middle included) to the left. The request rises when the touch begins and drops when it ends, so a
@@ -19,6 +20,9 @@ class TouchController : public InputController {
 
  private:
   void ReadTouch();
+  /// A touch that begins on a button is the interface's: it presses the button and asks for no jump, so that
+  /// opening the settings from the menu does not start a run.
+  bool IsOnButton(platform::ScreenPoint position);
 
   int width = 0;
   std::uint64_t lastReadFrame = 0;

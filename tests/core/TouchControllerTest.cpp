@@ -70,6 +70,20 @@ TEST(TouchControllerTest, TheRightHalfJumpsRightAndTheMiddleCountsAsLeft) {
   }
 }
 
+TEST(TouchControllerTest, ATouchThatBeginsOnAButtonAsksForNoJump) {
+  InputStage stage;
+  stage.Land();
+  stage.Input().InjectTouchBegin(0, {700, 1760});  // on the menu's button at the top
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 0);
+  stage.Input().InjectTouchEnd(0, {700, 1760});
+  stage.Frame();
+
+  stage.Input().InjectTouchBegin(0, {700, 300});  // beside it
+  stage.Frame();
+  EXPECT_EQ(stage.JumpedSide(), 1);
+}
+
 TEST(TouchControllerTest, TheSplitIsTakenOnceWhenCreated) {
   InputStage stage(1080);
   platform::Engine& engine = Main::Instance()->GetEngine();
