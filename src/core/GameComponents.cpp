@@ -10,6 +10,7 @@
 #include "core/InputController.h"
 #include "core/Main.h"
 #include "core/TouchController.h"
+#include "ui/InterfaceComponents.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
@@ -22,4 +23,5 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<TouchController>("TouchController");
   registry.Add<AudioController>("AudioController");
   registry.Add<AdsController>("AdsController");
+  RegisterInterfaceComponents(registry);
 }

@@ -1,0 +1,34 @@
+#include "ui/InterfaceComponents.h"
+
+#include "platform/ui/ClickHandlers.h"
+#include "ui/Cloud.h"
+#include "ui/GameInterface.h"
+#include "ui/ScreenCamera.h"
+#include "ui/ScreenOverlay.h"
+#include "ui/Star.h"
+#include "ui/TextViewFPS.h"
+#include "ui/TextViewScore.h"
+
+void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
+  registry.Add<GameInterface>("GameInterface");
+  registry.Add<ScreenCamera>("ScreenCamera");
+  registry.Add<ScreenOverlay>("ScreenOverlay");
+  registry.Add<Cloud>("Cloud");
+  registry.Add<Star>("Star");
+  registry.Add<TextViewScore>("TextViewScore");
+  registry.Add<TextViewFPS>("TextViewFPS");
+
+  using platform::ClickHandlers;
+  ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);
+  ClickHandlers::Add("GameInterface.OnClickButtonPlay", &GameInterface::OnClickButtonPlay);
+  ClickHandlers::Add("GameInterface.OnClickButtonSettings", &GameInterface::OnClickButtonSettings);
+  ClickHandlers::Add("GameInterface.OnClickButtonBack", &GameInterface::OnClickButtonBack);
+  ClickHandlers::Add("GameInterface.OnClickButtonSound", &GameInterface::OnClickButtonSound);
+  ClickHandlers::Add("GameInterface.OnClickButtonVibration", &GameInterface::OnClickButtonVibration);
+  ClickHandlers::Add("GameInterface.OnClickButtonPrivacy", &GameInterface::OnClickButtonPrivacy);
+  ClickHandlers::Add("GameInterface.OnClickButtonPause", &GameInterface::OnClickButtonPause);
+  ClickHandlers::Add("GameInterface.OnClickButtonContinue", &GameInterface::OnClickButtonContinue);
+  ClickHandlers::Add("GameInterface.OnClickButtonMenu", &GameInterface::OnClickButtonMenu);
+  ClickHandlers::Add("GameInterface.OnClickButtonRestore", &GameInterface::OnClickButtonRestore);
+  ClickHandlers::Add("GameInterface.OnClickButtonWatchVideo", &GameInterface::OnClickButtonWatchVideo);
+}

@@ -1,0 +1,5 @@
+#include "ui/ScreenOverlay.h"
+
+#include "ui/GameInterface.h"
+
+void ScreenOverlay::OnScreenTransformDimensionsChange() { gameInterface->OnScreenOverlayTransformDimensionsChange(); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace platform {
+class Text;
+}  // namespace platform
+
+/// Shows the frame rate, smoothed over the last frames, and logs every frame that falls below the target.
+class TextViewFPS : public platform::Component {
+ public:
+  /// Rates below this are logged.
+  static constexpr float MIN_FPS = 56;
+  /// Weight of the newest frame in the moving average.
+  static constexpr float SMOOTHING = 0.1f;
+
+  /// A rate as shown: up to seven significant digits ("59.88024"); an average shrunk to nothing shows "∞".
+  static std::string FormatRate(float rate);
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  platform::Handle<platform::Text> text;
+  float deltaTime = 0;
+};
