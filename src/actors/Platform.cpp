@@ -121,7 +121,9 @@ platform::Task Platform::FallAfterTouch() {
 }
 
 void Platform::Mutate() {
-  if (IsMutated) return;
+  // A save platform stays as it is: made to fall, it would drop a hero waiting on it after the save, in a state in
+  // which leaving the view ends nothing, and the run could never go on.
+  if (IsMutated || IsSave) return;
   const float chance = MutationChance(Position().z);
   platform::Log::Info("mutation = " + Decimal(chance));
   platform::Random& random = GetEngine().GetRandom();

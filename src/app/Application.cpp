@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -58,6 +59,8 @@ int Run(int argc, char** argv) {
   engine.SetScreenSize(options.width, options.height);
   try {
     engine.LoadScene(options.scene);
+    // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
+    if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
     return RunMode(engine, options);
   } catch (const platform::LoadError& error) {
     std::fprintf(stderr, "hopway: %s\n", error.what());

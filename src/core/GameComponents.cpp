@@ -11,6 +11,9 @@
 #include "core/Main.h"
 #include "core/TouchController.h"
 #include "ui/InterfaceComponents.h"
+#include "world/Block.h"
+#include "world/Level.h"
+#include "world/World.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
@@ -23,5 +26,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<TouchController>("TouchController");
   registry.Add<AudioController>("AudioController");
   registry.Add<AdsController>("AdsController");
+  registry.Add<World>("World");
+  registry.Add<Level>("Level");
+  registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);
 }

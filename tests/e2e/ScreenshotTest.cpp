@@ -137,6 +137,18 @@ TEST_F(ScreenshotTest, PatternsPrintASecondShadeOnTheirPlatformsAndAPlainOneHasN
   }
 }
 
+TEST_F(ScreenshotTest, GameSceneRendersAfterTheAskedFrames) {
+  const auto file = folder / "game.png";
+  const Result result = Run("--frames 60 --screenshot " + file.string());  // one second: the opening has played
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  EXPECT_EQ(picture.Width(), 540);  // portrait by default
+  EXPECT_EQ(picture.Height(), 960);
+  EXPECT_GT(picture.CountColours(), 1u);
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
   const auto file = folder / "no such folder" / "x.png";
   const Result result = Run("--data " + fixture + " --size 64x64 --screenshot '" + file.string() + "'");

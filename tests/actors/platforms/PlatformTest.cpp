@@ -156,6 +156,15 @@ TEST_F(PlatformTest, APlatformMutatesOnceAndNeverWithoutAChance) {
   }
 }
 
+TEST_F(PlatformTest, ASavePlatformNeverMutates) {
+  for (int i = 0; i < 20; ++i) {
+    Platform& save = stage.Lay("platforms/platform_save", {0, 0, 5000});  // a chance of one half
+    save.Mutate();
+    EXPECT_FALSE(save.IsFall || save.IsLie || save.IsMutated);
+    EXPECT_TRUE(save.IsSave);
+  }
+}
+
 TEST_F(PlatformTest, EveryPlatformTemplateCarriesTheFlagsItsNameSaysAndThePartsAPlatformNeeds) {
   const char* const names[] = {
       "clear",     "left",          "right",          "lie",            "left_lie",       "right_lie",

@@ -1,0 +1,111 @@
+#include "app/Autoplay.h"
+
+#include <cmath>
+
+#include "actors/Hero.h"
+#include "actors/Platform.h"
+#include "core/Main.h"
+#include "platform/Engine.h"
+#include "platform/physics/RigidBody.h"
+#include "world/World.h"
+
+namespace app {
+namespace {
+
+constexpr float kStep = static_cast<float>(World::PLATFORM_WIDTH);
+/// How far ahead the bot looks: far enough to see a mover before the hero could set it off.
+constexpr float kLookAhead = 6 * kStep;
+/// A platform this close to the height of the one the hero leaves has finished dropping into place.
+constexpr float kInPlace = 0.05f;
+/// Height above its landing at which a falling hero is a frame or two from touching down.
+constexpr float kPressHeight = 3.0f;
+/// Frames a press waits for a jump that does not come (the hero may have lost its jump) before it lets go.
+constexpr int kPressPatience = 30;
+
+bool InPlay(Main::GameState state) { return state == Main::GameState::IDLE || state == Main::GameState::RESUME; }
+
+/// In the last moments of a hop onto `landing`.
+bool AboutToLand(const Hero& hero, const Platform& landing) {
+  const platform::RigidBody* body = hero.GetRigidbody();
+  return body && body->Velocity().y < 0 && hero.Position().y - landing.Position().y < kPressHeight;
+}
+
+}  // namespace
+
+void Autoplay::OnUpdate() {
+  const Main* main = Main::Instance();
+  const Hero* hero = main ? main->GetHero() : nullptr;
+  if (!hero || !InPlay(main->State())) {
+    Release();
+    return;
+  }
+  if (!pressed) {
+    Plan(*hero);
+    return;
+  }
+  const bool away = from && !hero->IsGrounded && hero->Position().z > from->Position().z + kStep / 10;
+  if (away) {
+    Release();
+    from = next;
+  } else if (++pressedFrames > kPressPatience) {
+    Release();
+  }
+}
+
+void Autoplay::Plan(const Hero& hero) {
+  if (!hero.IsGrounded && (!from || !AboutToLand(hero, *from))) return;
+  const platform::Vec3 at = hero.Position();
+  lane.Look(GetScene().Root(), at.z - kStep, at.z + kLookAhead, at.z);
+  if (hero.IsGrounded) {
+    // After a landing the hero may slide on a little, off the centre it was put on.
+    const auto under = lane.At(at.x, at.z, kStep / 2);
+    if (!under) return;
+    from = under->platform;
+  }
+  const platform::Vec3 origin = from->Position();
+  for (const int side : {1, -1}) {
+    const auto target = lane.At(origin.x + static_cast<float>(side) * kStep, origin.z + kStep);
+    if (!target) continue;
+    const bool ready = SeenInPlace(*target->platform, origin.y);
+    // A falling platform is left at once; anywhere else the bot waits for the next one to drop into place.
+    if (!ready && !(hero.IsGrounded && from->IsFall)) return;
+    // The side the hero goes is the touched side, turned round after a lying platform.
+    const bool inverted = hero.IsGrounded ? hero.IsInvertedJump : from->IsLie;
+    Press(inverted ? -side : side);
+    next = target->platform;
+    return;
+  }
+}
+
+bool Autoplay::SeenInPlace(Platform& platform, float height) {
+  const std::uint64_t frame = GetScene().FrameCount();
+  if (std::abs(platform.Position().y - height) >= kInPlace) {
+    inPlace = nullptr;
+    return false;
+  }
+  if (inPlace.Get() != &platform) {
+    inPlace = &platform;
+    inPlaceSince = frame;
+  }
+  // A platform laid this frame is raised to drop in only before its first frame: in place in an earlier frame
+  // too, it is not about to be raised.
+  return inPlaceSince < frame;
+}
+
+void Autoplay::Press(int side) {
+  const platform::PixelSize screen = GetEngine().ScreenSize();
+  // The upper middle of each half, clear of the menu buttons.
+  const platform::ScreenPoint point{static_cast<float>(screen.width) * (side > 0 ? 0.75f : 0.25f),
+                                    static_cast<float>(screen.height) * 0.65f};
+  GetEngine().GetInput().InjectTouchBegin(FINGER, point);
+  pressed = true;
+  pressedFrames = 0;
+}
+
+void Autoplay::Release() {
+  if (!pressed) return;
+  GetEngine().GetInput().InjectTouchEnd(FINGER, {});
+  pressed = false;
+}
+
+}  // namespace app

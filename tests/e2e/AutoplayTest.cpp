@@ -1,0 +1,83 @@
+// The bot plays the built game headless, as the demo command line runs it, and the summary line tells how far
+// it got.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "core/GameSettings.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+namespace {
+
+/// The numbers of a summary line.
+struct Summary {
+  std::string line;
+  std::string state;
+  int level = 0;
+  int infinite = 0;
+  int score = 0;
+};
+
+class AutoplayTest : public testing::Test {
+ protected:
+  AutoplayTest() {
+    folder = std::filesystem::temp_directory_path() / ("hopway-autoplay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  ~AutoplayTest() override { std::filesystem::remove_all(folder); }
+
+  /// Runs the demo on a settings file of its own and reads its summary line.
+  Summary Play(const std::string& settingsName, int frames) const {
+    const std::string command = std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --seed 1 --frames " +
+                                std::to_string(frames) + " --settings " + (folder / settingsName).string() +
+                                " 2>/dev/null";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    EXPECT_EQ(::pclose(pipe), 0) << output;
+    static const std::regex summary(
+        "summary frames=\\d+ time=[0-9.]+ state=([A-Z_]+) level=(\\d+) infinite=(\\d) score=(\\d+) best=\\d+\n");
+    std::smatch match;
+    if (!std::regex_match(output, match, summary)) {
+      ADD_FAILURE() << "no summary line in: " << output;
+      return {};
+    }
+    return {output, match[1], std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(AutoplayTest, FromAnEmptyStoreTheBotPlaysThroughTheFirstLevelsAndTheRunRepeatsExactly) {
+  const Summary first = Play("first.db", 36000);  // ten minutes of game
+  EXPECT_GT(first.level, 2);
+  EXPECT_EQ(first.infinite, 0);
+  EXPECT_NE(first.state, "GAME_OVER");
+  const Summary again = Play("again.db", 36000);
+  EXPECT_EQ(again.line, first.line);
+}
+
+TEST_F(AutoplayTest, PastTheLastLevelTheBotPlaysTheEndlessLaneWithAGrowingScore) {
+  {
+    platform::SqliteSettingsStore store(folder / "endless.db");
+    GameSettings settings(store);
+    settings.SaveLevel(20);
+    settings.SaveLevel();  // the last level saved: infinite mode for good
+  }
+  std::filesystem::copy_file(folder / "endless.db", folder / "longer.db");
+  const Summary minute = Play("endless.db", 3600);
+  const Summary five = Play("longer.db", 5 * 3600);
+  EXPECT_EQ(minute.infinite, 1);
+  EXPECT_GT(minute.score, 60);  // two hops a second, less the first moments
+  EXPECT_GT(five.score, 4 * minute.score);
+  EXPECT_EQ(five.infinite, 1);
+  EXPECT_NE(five.state, "GAME_OVER");
+}
+
+}  // namespace

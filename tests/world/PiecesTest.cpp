@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/Material.h"
+#include "world/Block.h"
+#include "world/WorldStage.h"
+
+namespace {
+
+using world_test::WorldStage;
+
+class PiecesTest : public testing::Test {
+ protected:
+  WorldStage stage;
+
+  platform::Node& Lay(const std::string& path, float z, bool mutated = false) {
+    auto piece = stage.Engine().GetResources().LoadTemplate(path);
+    if (mutated) piece->Root().FindComponent("Block")->Set("IsMutated", true);
+    platform::Node& node = stage.GetScene().Instantiate(*piece, stage.GetWorld().GetNode());
+    node.SetPosition({0, 0, z});
+    return node;
+  }
+  /// Holds the camera rig at `z` (paused, so it does not settle behind the hero) and runs a frame.
+  void CameraAt(float z) {
+    Main::Instance()->SetState(Main::GameState::PAUSED);
+    stage.Camera().SetPosition({0, 35, z});
+    stage.Frames(1);
+  }
+};
+
+TEST_F(PiecesTest, APieceRemovesItselfOnceTheCameraHasLeftItBehind) {
+  stage.Start({{"isTest", true}});
+  platform::Node& level = Lay("levels/Level_1", 0);  // three blocks of ten rows: 0–50, 50–100, 100–150
+  stage.Frames(1);
+  const platform::Handle<platform::Node> first = &level.ChildAt(0);
+  const platform::Handle<platform::Node> second = &level.ChildAt(1);
+  const platform::Handle<platform::Node> whole = &level;
+
+  CameraAt(40);  // the first block's last rows are still in view
+  EXPECT_TRUE(first);
+  CameraAt(60);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  EXPECT_TRUE(whole);
+  CameraAt(160);
+  EXPECT_FALSE(whole);
+}
+
+TEST_F(PiecesTest, ABlockThemesItsPlatformsAndMutatesThemOnlyWhenMarked) {
+  stage.Settings().SetDay(false);
+  stage.Start({{"isTest", true}});
+  platform::Node& plain = Lay("blocks/Block_4", 1000);
+  stage.Frames(1);
+  std::vector<Platform*> platforms;
+  plain.GetComponentsInChildren(platforms);
+  ASSERT_EQ(platforms.size(), 6u);
+  const auto night = stage.Engine().GetMaterials().Load("materials/platform_night");
+  for (const Platform* platform : platforms) {
+    EXPECT_FALSE(platform->IsFall || platform->IsLie);
+    EXPECT_EQ(*platform->Material(), *night);
+  }
+
+  // At z = 1000 each platform turns with a chance of one in two.
+  platform::Node& mutated = Lay("blocks/Block_4", 2000, true);
+  stage.Frames(1);
+  platforms.clear();
+  mutated.GetComponentsInChildren(platforms);
+  int turned = 0;
+  for (const Platform* platform : platforms) turned += platform->IsFall || platform->IsLie;
+  EXPECT_GT(turned, 0);
+  EXPECT_LT(turned, 6);
+}
+
+TEST_F(PiecesTest, LengthsFollowTheCountOfPlatforms) {
+  Block block;
+  EXPECT_EQ(block.CountPlatforms, Block::DEFAULT_COUNT_PLATFORMS);
+  EXPECT_EQ(block.Distance(), 10);
+  block.CountPlatforms = 7;
+  EXPECT_EQ(block.Distance(), 35);
+  EXPECT_EQ(Level().CountPlatforms, 0);
+
+  stage.Start({{"isTest", true}});
+  Level& level = *Lay("levels/Level_2", 0).GetComponent<Level>();
+  const int authored = level.CountPlatforms;
+  level.CountPlatforms = 1;
+  level.CalculateDistance();  // adds its blocks' counts to what it had
+  EXPECT_EQ(level.CountPlatforms, authored + 1);
+  EXPECT_EQ(level.Distance(), (authored + 1) * 5);
+}
+
+}  // namespace
