@@ -1,15 +1,13 @@
 // The bot plays the built game headless, as the demo command line runs it, and the summary line tells how far
 // it got.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "core/GameSettings.h"
+#include "e2e/GameProcess.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace {
@@ -25,22 +23,13 @@ struct Summary {
 
 class AutoplayTest : public testing::Test {
  protected:
-  AutoplayTest() {
-    folder = std::filesystem::temp_directory_path() / ("hopway-autoplay-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~AutoplayTest() override { std::filesystem::remove_all(folder); }
-
   /// Runs the demo on a settings file of its own and reads its summary line.
   Summary Play(const std::string& settingsName, int frames) const {
     const std::string command = std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --seed 1 --frames " +
                                 std::to_string(frames) + " --settings " + (folder / settingsName).string() +
                                 " 2>/dev/null";
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    EXPECT_EQ(::pclose(pipe), 0) << output;
+    const auto [exitCode, output] = e2e::RunCommand(command);
+    EXPECT_EQ(exitCode, 0) << output;
     static const std::regex summary(
         "summary frames=\\d+ time=[0-9.]+ state=([A-Z_]+) level=(\\d+) infinite=(\\d) score=(\\d+) best=\\d+\n");
     std::smatch match;
@@ -51,7 +40,7 @@ class AutoplayTest : public testing::Test {
     return {output, match[1], std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
   }
 
-  std::filesystem::path folder;
+  e2e::ScratchFolder folder{"hopway-autoplay"};
 };
 
 TEST_F(AutoplayTest, FromAnEmptyStoreTheBotPlaysThroughTheFirstLevelsAndTheRunRepeatsExactly) {

@@ -1,48 +1,35 @@
 // Runs the built game as a player's script would, and reads what it prints.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+
+#include "e2e/GameProcess.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-struct Result {
-  int exitCode;
-  std::string output;  // standard output, then standard error
-};
+using e2e::Result;
 
 class HeadlessTest : public testing::Test {
  protected:
-  HeadlessTest() {
-    folder = std::filesystem::temp_directory_path() / ("hopway-e2e-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~HeadlessTest() override { std::filesystem::remove_all(folder); }
-
+  /// Runs the game on a settings file of its own; the output is standard output, then standard error.
   Result Run(const std::string& arguments) const {
-    const std::string command = std::string(HOPWAY_EXECUTABLE) + " --settings " + (folder / "settings.db").string() +
-                                " " + arguments + " 2>" + (folder / "stderr").string();
-    Result result{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    FILE* errors = std::fopen((folder / "stderr").c_str(), "r");
-    while (errors && std::fgets(buffer.data(), buffer.size(), errors)) result.output += buffer.data();
-    if (errors) std::fclose(errors);
+    const std::filesystem::path errors = folder / "stderr";
+    Result result = e2e::RunCommand(std::string(HOPWAY_EXECUTABLE) + " --settings " +
+                                    (folder / "settings.db").string() + " " + arguments + " 2>" + errors.string());
+    std::ifstream written(errors);
+    result.output.append(std::istreambuf_iterator<char>(written), {});
     return result;
   }
 
-  std::filesystem::path folder;
+  e2e::ScratchFolder folder{"hopway-e2e"};
 };
 
 TEST_F(HeadlessTest, HeadlessRunEndsWithOneSummaryLine) {

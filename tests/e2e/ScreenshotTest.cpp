@@ -2,7 +2,6 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+
+#include "e2e/GameProcess.h"
 
 namespace {
 
@@ -52,19 +53,10 @@ class Picture {
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba_;
 };
 
-struct Result {
-  int exitCode;
-  std::string output;
-};
+using e2e::Result;
 
 class ScreenshotTest : public testing::Test {
  protected:
-  ScreenshotTest() {
-    folder = std::filesystem::temp_directory_path() / ("hopway-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-  }
-  ~ScreenshotTest() override { std::filesystem::remove_all(folder); }
-
   /// Runs the game with the offscreen video driver and no sound device, so that no display is needed. In a
   /// sanitizer build the leak check is off for these runs: the OpenGL driver leaks when its context goes and
   /// unloads itself before the check, so its blocks cannot be told from the game's. Memory errors are still caught.
@@ -72,16 +64,10 @@ class ScreenshotTest : public testing::Test {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
                                 std::string(HOPWAY_EXECUTABLE) + " --settings " +
                                 (folder / "settings.db").string() + " " + arguments + " 2>&1";
-    Result result{-1, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = ::pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return e2e::RunCommand(command);
   }
 
-  std::filesystem::path folder;
+  e2e::ScratchFolder folder{"hopway-shot"};
   const std::string fixture = std::string(HOPWAY_TEST_DATA) + "/e2e/fixtures/screenshot";
 };
 
