@@ -188,9 +188,17 @@ TEST_F(PlatformTest, EveryPlatformTemplateCarriesTheFlagsItsNameSaysAndThePartsA
     EXPECT_EQ(platform.Materials().size(), 2u);
     ASSERT_NE(node.Child("alpha_back"), nullptr);
     EXPECT_NE(node.Child("alpha_back")->GetComponent<platform::SpriteRenderer>(), nullptr);
-    // Both theme materials, so that the theme switch reaches every platform.
+    // Both theme materials, so that the theme switch reaches every platform; a falling or lying one keeps its
+    // pattern by night too.
     platform.SetDayTheme(false);
-    EXPECT_EQ(*platform.Materials()[0], LoadMaterial("materials/platform_night"));
+    const char* night = platform.IsFall  ? "materials/fall_night"
+                        : platform.IsLie ? "materials/lie_night"
+                                         : "materials/platform_night";
+    EXPECT_EQ(*platform.Materials()[0], LoadMaterial(night));
+    EXPECT_EQ(platform.Materials()[0]->pattern, LoadMaterial(platform.IsFall  ? "materials/fall"
+                                                             : platform.IsLie ? "materials/lie"
+                                                                              : "materials/platform_day")
+                                                    .pattern);
   }
 }
 
