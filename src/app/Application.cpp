@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/FocusPause.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
@@ -35,7 +36,7 @@ int RunMode(platform::Engine& engine, const Options& options) {
   if (!options.headless) {
     const platform::WindowOptions window{.width = options.width, .height = options.height,
                                          .fullscreen = options.fullscreen};
-    return RunWindow(engine, window, options.frames, {});
+    return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;

@@ -7,13 +7,17 @@
 namespace app {
 
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames) {
-  HeadlessSummary summary;
   double time = 0;
   for (std::uint64_t frame = 0; frame < frames; ++frame) {
     engine.Frame(1.0f / 60);
     // A reload starts the scene's clock again; the summary counts game time across reloads.
     time += engine.CurrentScene().DeltaTime();
   }
+  return SummarizeRun(engine, frames, time);
+}
+
+HeadlessSummary SummarizeRun(platform::Engine& engine, std::uint64_t frames, double time) {
+  HeadlessSummary summary;
   summary.frames = frames;
   summary.time = time;
   const GameSettings settings(engine.Settings());

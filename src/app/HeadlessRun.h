@@ -24,6 +24,9 @@ struct HeadlessSummary {
 /// Runs `frames` frames of 1/60 s back to back and reads the summary off the game.
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames);
 
+/// The summary of a run of `frames` frames and `time` scaled game seconds, read off the game as it stands now.
+HeadlessSummary SummarizeRun(platform::Engine& engine, std::uint64_t frames, double time);
+
 /// "summary frames=N time=S state=NAME level=L infinite=0|1 score=N best=B".
 std::string FormatSummary(const HeadlessSummary& summary);
 

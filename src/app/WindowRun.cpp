@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 
+#include "app/HeadlessRun.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/FramePacer.h"
 
@@ -34,16 +36,20 @@ int RunWindow(platform::Engine& engine, const platform::WindowOptions& options, 
   platform::FramePacer pacer;
   const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   std::uint64_t last = SDL_GetPerformanceCounter();
-  for (std::uint64_t frame = 0; !window->QuitRequested() && (!frames || frame < *frames); ++frame) {
+  std::uint64_t frame = 0;
+  double gameTime = 0;
+  for (; !window->QuitRequested() && (!frames || frame < *frames); ++frame) {
     window->PollEvents([&](const SDL_Event& event) { engine.GetInput().HandleEvent(event); });
     const platform::PixelSize size = window->DrawableSize();
     engine.SetScreenSize(size.width, size.height);
     const std::uint64_t now = SDL_GetPerformanceCounter();
     engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
     last = now;
+    gameTime += engine.CurrentScene().DeltaTime();
     if (!window->IsMinimized()) window->Present();
     pacer.Wait(engine.TargetFrameRate());
   }
+  if (frames) std::cout << FormatSummary(SummarizeRun(engine, frame, gameTime)) << std::endl;
   return 0;
 }
 

@@ -26,7 +26,9 @@ struct WindowHooks {
 
 /// Opens the game window (`window.width` × `window.height`, or fullscreen) with sound, and runs frames of real time
 /// paced to the engine's target frame rate until the player closes it or `frames` frames have run. The screen size
-/// follows the window's drawable size. Returns the exit code; throws LoadError when a scene cannot be loaded.
+/// follows the window's drawable size. A run given `frames` ends by printing the headless run's summary line (of the
+/// frames it ran), so that scripts can drive the window and read where the game stood. Returns the exit code; throws
+/// LoadError when a scene cannot be loaded.
 int RunWindow(platform::Engine& engine, const platform::WindowOptions& window, std::optional<std::uint64_t> frames,
               const WindowHooks& hooks);
 

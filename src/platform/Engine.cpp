@@ -48,6 +48,7 @@ void Engine::Frame(float realSeconds) {
   // An ad on show holds the game: no steps, no timers, only drawing. The frame in which the ad ends is held too,
   // so that the click that closed it does not reach the game.
   const bool adCovered = ads_.CoversGame();
+  adPanel_.HandleTouches(input_, ads_, screenSize_);
   ads_.Update(realSeconds);
   if (adCovered) {
     if (draw_) draw_(scene);

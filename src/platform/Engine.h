@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "platform/ads/AdPanelView.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -51,6 +52,8 @@ class Engine {
   MaterialLibrary& GetMaterials() { return materials_; }
   /// Advertising: the desktop's stand-in. While an ad covers the game, its frames and timers are held.
   LocalAds& GetAds() { return ads_; }
+  /// The panel an ad on show covers the screen with; its close button takes the touches while the game is held.
+  AdPanelView& GetAdPanel() { return adPanel_; }
 
   /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
   PixelSize ScreenSize() const { return screenSize_; }
@@ -89,6 +92,7 @@ class Engine {
   MaterialLibrary materials_{resources_};
   Audio audio_{resources_};  // before the scene, whose audio sources stop their sounds as they go
   LocalAds ads_;
+  AdPanelView adPanel_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> nextScene_;
   std::function<void(Scene&)> draw_;

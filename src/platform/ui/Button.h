@@ -25,13 +25,12 @@ class Button : public Component {
   /// The tint of the graphics on its node now.
   Color Tint() const { return interactable_ ? normalColor_ : disabledColor_; }
 
- private:
-  friend class UiSystem;
-
-  /// Calls every handler on the nearest component of its type on this node or above; one that finds none is
-  /// reported in the log.
+  /// Clicks it as a tap does: calls every handler on the nearest component of its type on this node or above; one
+  /// that finds none is reported in the log. It checks nothing: a caller standing in for a tap asks first whether
+  /// the button is active, enabled and interactable.
   void Click();
 
+ private:
   bool interactable_ = true;
   Color normalColor_ = Color::White();
   Color disabledColor_{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 128 / 255.0f};

@@ -34,7 +34,7 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  /// Draws the scene and the interface it shows this frame.
+  /// Draws the scene and the interface it shows this frame, with the panel of an ad on show over all of it.
   void DrawFrame(Scene& scene, PixelSize size);
   /// Draws the scene with a given interface.
   void Draw(Scene& scene, PixelSize size, const UiDrawList& ui);

@@ -1,0 +1,31 @@
+#include "app/FocusPause.h"
+
+#include <vector>
+
+#include "core/Main.h"
+#include "platform/ui/Button.h"
+
+namespace app {
+namespace {
+
+/// The pause button as a tap could reach it now, or nullptr.
+platform::Button* TappablePauseButton(const platform::Scene& scene) {
+  std::vector<platform::Button*> buttons;
+  scene.Root().GetComponentsInChildren(buttons, true);
+  for (platform::Button* button : buttons) {
+    const platform::Node& node = button->GetNode();
+    if (node.Name() != kPauseButtonName) continue;
+    if (node.ActiveInHierarchy() && button->Enabled() && button->Interactable()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PauseOnFocusLoss(platform::Engine& engine) {
+  const Main* main = Main::Instance();
+  if (!engine.HasScene() || !main || main->State() != Main::GameState::RESUME) return;
+  if (platform::Button* pause = TappablePauseButton(engine.CurrentScene())) pause->Click();
+}
+
+}  // namespace app
