@@ -14,7 +14,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* IN_MEMORY_ONLY = "; settings are kept in memory for this session only";
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+  std::string quoted = path.string();
+  quoted.insert(quoted.begin(), '"');
+  quoted.push_back('"');
+  return quoted;
+}
 
 /// Opens `path` as a connection, or returns nothing after logging, once, why it could not be used.
 std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
