@@ -154,7 +154,7 @@ TEST_F(WindowTest, PlayAndAHopStartARunThatPausesWhenTheWindowLosesTheFocus) {
   }
   // In a sanitizer build the leak check is off for the game: the OpenGL driver leaks when its context goes.
   const std::string command = "DISPLAY=" + display->Name() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                              HOPWAY_EXECUTABLE + " --seed " + std::to_string(kSeed) + " --frames 600 --settings " +
+                              HOPWAY_EXECUTABLE + " --seed " + std::to_string(kSeed) + " --frames 1200 --settings " +
                               (folder / "settings.db").string() + " 2>" + (folder / "stderr").string();
   FILE* game = ::popen(command.c_str(), "r");
   ASSERT_NE(game, nullptr);
@@ -164,11 +164,13 @@ TEST_F(WindowTest, PlayAndAHopStartARunThatPausesWhenTheWindowLosesTheFocus) {
     ::pclose(game);
     GTEST_SKIP() << "the game window did not show on the virtual display";
   }
-  ::sleep(2);  // the opening transition takes every touch while it plays
+  // Generous waits: on a loaded machine the window and its first frames come late. 1,200 frames at 60 a second
+  // last 20 s, more than the steps below take.
+  ::sleep(3);  // the opening transition takes every touch while it plays
   ClickAt(window, clicks.play);
   ::usleep(500'000);
   ClickAt(window, clicks.hop);
-  ::sleep(2);  // the hop lands
+  ::sleep(3);  // the hop lands
   // The focus goes to the screen's root window, as when the player clicks another program's window.
   Xdotool("windowfocus --sync " + Xdotool("search --maxdepth 0 --name ''"));
   ::sleep(1);
@@ -179,7 +181,7 @@ TEST_F(WindowTest, PlayAndAHopStartARunThatPausesWhenTheWindowLosesTheFocus) {
   const int status = ::pclose(game);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
   std::smatch match;
-  static const std::regex summary("summary frames=600 time=[0-9.]+ state=([A-Z_]+) level=\\d+ infinite=1 "
+  static const std::regex summary("summary frames=1200 time=[0-9.]+ state=([A-Z_]+) level=\\d+ infinite=1 "
                                   "score=(\\d+) best=\\d+\n");
   ASSERT_TRUE(std::regex_match(output, match, summary)) << output;
   EXPECT_EQ(match[1], "PAUSED");      // only a run pauses when the focus goes

@@ -132,18 +132,19 @@ class Node : public Object {
   void CreateComponents();
   std::unique_ptr<Node> DetachChild(Node& child);
 
-  Scene& scene_;
-  std::string name_;
+  // What every frame reads of every node comes first, so that walking a node's parents touches few cache lines.
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t transformStamp_ = 0;
   Vec3 localPosition_;
   glm::quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  std::uint64_t transformStamp_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  Scene& scene_;
+  std::string name_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace platform
