@@ -36,6 +36,7 @@ class EngineFixture {
   void Frame(platform::Scene& scene, float seconds = 1.0f / 60) {
     scene.BeginFrame(seconds * engine_.TimeScale());
     scene.StartPending();
+    engine_.GetUi().Update(scene);
     scene.StepPhysics();
     scene.Update();
     scene.RunTasks();
