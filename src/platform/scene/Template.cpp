@@ -19,7 +19,7 @@ class Parser {
     if (json.contains("template")) {
       const auto& path = json["template"];
       if (!path.is_string()) Fail(parentPath, "\"template\" must be a resource path");
-      node.source = loadChild_(path.get<std::string>());
+      node.source = LoadChild(path.get<std::string>(), parentPath);
       const NodeDef& root = node.source->Root();
       node.name = root.name;
       node.active = root.active;
@@ -88,6 +88,15 @@ class Parser {
     auto read = FieldCodec<V>::Read(value);
     if (!read) Fail(at, "\"" + key + "\": expected " + FieldCodec<V>::kExpected);
     return *read;
+  }
+
+  /// The template a child names; a failure says which file and node asked for it.
+  std::shared_ptr<Template> LoadChild(const std::string& resourcePath, const std::string& at) const {
+    try {
+      return loadChild_(resourcePath);
+    } catch (const LoadError& error) {
+      Fail(at, "template \"" + resourcePath + "\": " + error.what());
+    }
   }
 
   [[noreturn]] void Fail(const std::string& at, const std::string& what) const {

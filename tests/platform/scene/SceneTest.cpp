@@ -242,6 +242,7 @@ TEST_F(SceneTest, BrokenFilesAreRefusedWithTheFileNodeAndField) {
       {"templates/Dangling", {"Dangling.json", "Dangling/Hero", "Target", "Nowhere/Else"}},
       {"templates/Loop", {"Loop.json", "contains itself"}},
       {"templates/Missing", {"templates/Missing"}},
+      {"templates/MissingChild", {"MissingChild.json", "node \"Lane\"", "templates/Nowhere"}},
       {"../secrets", {"leaves the data folder"}},
       {"/etc/passwd", {"leaves the data folder"}},
   };
