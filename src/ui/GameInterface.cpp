@@ -81,32 +81,27 @@ void GameInterface::OnCreate() {
     return platform::Handle<platform::Text>(&ComponentOf<platform::Text>(ChildOf(parent, name), "Text"));
   };
 
+  // A menu panel holds a button and its caption.
+  auto bindPanel = [&](const Node& menu, std::string_view panelName, std::string_view buttonName,
+                       std::string_view textName, platform::Handle<platform::Button>& buttonField,
+                       platform::Handle<platform::Text>& textField) {
+    const Node& panel = ChildOf(menu, panelName);
+    buttonField = button(panel, buttonName);
+    textField = text(panel, textName);
+  };
+
   const Node& menuMain = ChildOf(screenOverlay, "MenuMain");
   mainMenu = &ImageOf(menuMain);
-  const Node& panelTheme = ChildOf(menuMain, "PanelTheme");
-  buttonTheme = button(panelTheme, "ButtonTheme");
-  textTheme = text(panelTheme, "TextTheme");
-  const Node& panelPlay = ChildOf(menuMain, "PanelPlay");
-  buttonLevel = button(panelPlay, "ButtonPlay");
-  textPlay = text(panelPlay, "TextPlay");
-  const Node& panelSettings = ChildOf(menuMain, "PanelSettings");
-  buttonSettings = button(panelSettings, "ButtonSettings");
-  textSettings = text(panelSettings, "TextSettings");
+  bindPanel(menuMain, "PanelTheme", "ButtonTheme", "TextTheme", buttonTheme, textTheme);
+  bindPanel(menuMain, "PanelPlay", "ButtonPlay", "TextPlay", buttonLevel, textPlay);
+  bindPanel(menuMain, "PanelSettings", "ButtonSettings", "TextSettings", buttonSettings, textSettings);
 
   const Node& menuSettings = ChildOf(screenOverlay, "MenuSettings");
   settingsMenu = &ImageOf(menuSettings);
-  const Node& panelBack = ChildOf(menuSettings, "PanelBack");
-  buttonBack = button(panelBack, "ButtonBack");
-  textBack = text(panelBack, "TextBack");
-  const Node& panelSound = ChildOf(menuSettings, "PanelSound");
-  buttonSound = button(panelSound, "ButtonSound");
-  textSound = text(panelSound, "TextSound");
-  const Node& panelVibration = ChildOf(menuSettings, "PanelVibration");
-  buttonVibration = button(panelVibration, "ButtonVibration");
-  textVibration = text(panelVibration, "TextVibration");
-  const Node& panelPolicy = ChildOf(menuSettings, "PanelPolicy");
-  buttonPolicy = button(panelPolicy, "ButtonPolicy");
-  textPolicy = text(panelPolicy, "TextPolicy");
+  bindPanel(menuSettings, "PanelBack", "ButtonBack", "TextBack", buttonBack, textBack);
+  bindPanel(menuSettings, "PanelSound", "ButtonSound", "TextSound", buttonSound, textSound);
+  bindPanel(menuSettings, "PanelVibration", "ButtonVibration", "TextVibration", buttonVibration, textVibration);
+  bindPanel(menuSettings, "PanelPolicy", "ButtonPolicy", "TextPolicy", buttonPolicy, textPolicy);
 
   backgroundDay = &ChildOf(screenCamera, "BackgroundDay");
   backgroundNight = &ChildOf(screenCamera, "BackgroundNight");

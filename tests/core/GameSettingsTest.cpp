@@ -38,18 +38,20 @@ class GameSettingsTest : public ::testing::Test {
  protected:
   CountingStore store;
   GameSettings settings{store};
+
+  void ExpectDefaults() {
+    EXPECT_EQ(settings.LoadLevel(), 1);
+    EXPECT_FALSE(settings.IsInfinite());
+    EXPECT_EQ(settings.LoadBestScore(), 0);
+    EXPECT_TRUE(settings.IsDay());
+    EXPECT_TRUE(settings.IsSound());
+    EXPECT_FALSE(settings.IsVibration());
+    EXPECT_EQ(settings.GetTime(), 0);
+    EXPECT_EQ(settings.GetCountAd(), 0);
+  }
 };
 
-TEST_F(GameSettingsTest, EmptyStoreReadsTheDefaults) {
-  EXPECT_EQ(settings.LoadLevel(), 1);
-  EXPECT_FALSE(settings.IsInfinite());
-  EXPECT_EQ(settings.LoadBestScore(), 0);
-  EXPECT_TRUE(settings.IsDay());
-  EXPECT_TRUE(settings.IsSound());
-  EXPECT_FALSE(settings.IsVibration());
-  EXPECT_EQ(settings.GetTime(), 0);
-  EXPECT_EQ(settings.GetCountAd(), 0);
-}
+TEST_F(GameSettingsTest, EmptyStoreReadsTheDefaults) { ExpectDefaults(); }
 
 TEST_F(GameSettingsTest, DeleteBringsEveryValueBackToItsDefault) {
   settings.SaveLevel(13);
@@ -63,14 +65,7 @@ TEST_F(GameSettingsTest, DeleteBringsEveryValueBackToItsDefault) {
 
   settings.Delete();
 
-  EXPECT_EQ(settings.LoadLevel(), 1);
-  EXPECT_FALSE(settings.IsInfinite());
-  EXPECT_EQ(settings.LoadBestScore(), 0);
-  EXPECT_TRUE(settings.IsDay());
-  EXPECT_TRUE(settings.IsSound());
-  EXPECT_FALSE(settings.IsVibration());
-  EXPECT_EQ(settings.GetTime(), 0);
-  EXPECT_EQ(settings.GetCountAd(), 0);
+  ExpectDefaults();
 }
 
 TEST_F(GameSettingsTest, WritesUnderTheSavedKeysSpelledExactly) {
