@@ -13,15 +13,15 @@ float AudioClip::Length() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string path, const std::filesystem::path& file) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length)) {
     throw LoadError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
   }
   std::vector<std::uint8_t> samples(buffer, buffer + length);
   SDL_FreeWAV(buffer);
-  const Format format{spec.format, spec.channels, spec.freq};
+  const Format format{wav.format, wav.channels, wav.freq};
   return std::shared_ptr<const AudioClip>(new AudioClip(std::move(path), format, std::move(samples)));
 }
 
