@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/render/gl/VertexAttribute.h"
+
 namespace platform::gl {
 
 FlatBatch::FlatBatch() {
@@ -9,14 +11,9 @@ FlatBatch::FlatBatch() {
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto attribute = [](GLuint index, GLint components, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(FlatVertex, position));
-  attribute(1, 2, offsetof(FlatVertex, uv));
-  attribute(2, 4, offsetof(FlatVertex, color));
+  FloatAttribute<FlatVertex>(0, 3, offsetof(FlatVertex, position));
+  FloatAttribute<FlatVertex>(1, 2, offsetof(FlatVertex, uv));
+  FloatAttribute<FlatVertex>(2, 4, offsetof(FlatVertex, color));
   glBindVertexArray(0);
 }
 

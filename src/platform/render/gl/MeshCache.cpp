@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/render/gl/VertexAttribute.h"
+
 namespace platform::gl {
 namespace {
 
@@ -19,15 +21,10 @@ GpuMesh Upload(const MeshData& data) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  const auto attribute = [](GLuint index, GLint components, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offset));
-  };
-  attribute(0, 3, offsetof(MeshVertex, position));
-  attribute(1, 3, offsetof(MeshVertex, normal));
-  attribute(2, 2, offsetof(MeshVertex, uv));
-  attribute(3, 2, offsetof(MeshVertex, pattern));
+  FloatAttribute<MeshVertex>(0, 3, offsetof(MeshVertex, position));
+  FloatAttribute<MeshVertex>(1, 3, offsetof(MeshVertex, normal));
+  FloatAttribute<MeshVertex>(2, 2, offsetof(MeshVertex, uv));
+  FloatAttribute<MeshVertex>(3, 2, offsetof(MeshVertex, pattern));
   glBindVertexArray(0);
   return mesh;
 }
