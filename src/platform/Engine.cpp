@@ -15,8 +15,10 @@ void Engine::SetScreenSize(int width, int height) {
 }
 
 void Engine::LoadScene(const std::string& name) {
+  // Read now, so that a scene that cannot be had is refused while the current one still runs.
+  const std::shared_ptr<Template> file = resources_.LoadTemplate(ScenePath(name));
   if (!scene_) {
-    SwitchScene(name);
+    SwitchScene(name, *file);
     return;
   }
   nextScene_ = name;
@@ -26,13 +28,12 @@ void Engine::ReloadScene() {
   if (scene_) nextScene_ = scene_->Name();
 }
 
-void Engine::SwitchScene(const std::string& name) {
-  const std::shared_ptr<Template> file = resources_.LoadTemplate("scenes/" + name);
+void Engine::SwitchScene(const std::string& name, const Template& file) {
   scene_.reset();  // the old scene's components go before the new scene's are created
   auto scene = std::make_unique<Scene>(*this, name);
   scene_ = std::move(scene);
   try {
-    scene_->Build(*file);
+    scene_->Build(file);
   } catch (...) {
     scene_.reset();
     throw;
@@ -66,7 +67,7 @@ void Engine::Frame(float realSeconds) {
   scene.FlushDestroys();
   if (nextScene_) {
     const std::string name = *std::exchange(nextScene_, std::nullopt);
-    SwitchScene(name);
+    SwitchScene(name, *resources_.LoadTemplate(ScenePath(name)));  // parsed already: the cache has it
   }
 }
 

@@ -62,8 +62,10 @@ class Engine {
 
   bool HasScene() const { return scene_ != nullptr; }
   Scene& CurrentScene() const { return *scene_; }
-  /// Loads a scene by name ("Game" is "scenes/Game"): at once when none is loaded (throws LoadError), otherwise at the
-  /// end of the current frame.
+  /// Loads a scene by name ("Game" is "scenes/Game") in place of the current one: at once when none is loaded,
+  /// otherwise at the end of the current frame, when every component of the current scene ends. The same name
+  /// again builds the scene anew. A scene file that is missing or cannot be read throws LoadError at the call, and
+  /// the current scene stays.
   void LoadScene(const std::string& name);
   /// Loads the current scene again at the end of the frame.
   void ReloadScene();
@@ -81,7 +83,8 @@ class Engine {
   void Frame(float realSeconds);
 
  private:
-  void SwitchScene(const std::string& name);
+  void SwitchScene(const std::string& name, const Template& file);
+  static std::string ScenePath(const std::string& name) { return "scenes/" + name; }
 
   const ComponentRegistry& registry_;
   Resources resources_;

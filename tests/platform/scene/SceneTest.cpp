@@ -278,4 +278,45 @@ TEST_F(SceneTest, EngineLoadsAndReloadsScenesAtTheEndOfTheFrame) {
   EXPECT_THAT(journal, ElementsAre("scene.physics", "scene.update", "scene.late", "scene.destroyed", "scene.create"));
 }
 
+TEST_F(SceneTest, EngineLoadsASceneByNameInPlaceOfTheCurrentOneAndTheSameNameStartsItAfresh) {
+  platform::Engine& engine = fixture.GetEngine();
+  engine.LoadScene("counting");
+  engine.Frame(1.0f / 60);
+  struct Case {
+    const char* name;
+    const char* ending;  // the label of the scene it replaces
+  };
+  for (const Case& each : {Case{"second", "scene"}, Case{"second", "second"}}) {
+    const std::string name = each.name;
+    SCOPED_TRACE(name + " after " + each.ending);
+    const Handle<Node> before(&engine.CurrentScene().Root());
+    engine.LoadScene(name);
+    journal.clear();
+    engine.Frame(1.0f / 60);
+    EXPECT_FALSE(before.Exists());
+    EXPECT_EQ(engine.CurrentScene().Name(), name);
+    EXPECT_EQ(engine.CurrentScene().FrameCount(), 0u);  // a new scene, not the old one going on
+    const std::string ended = std::string(each.ending) + ".destroyed";
+    EXPECT_THAT(journal, testing::IsSupersetOf({ended, std::string("second.create")}));
+  }
+}
+
+TEST_F(SceneTest, EngineRefusesAMissingOrBrokenSceneAtTheCallAndTheCurrentOneGoesOn) {
+  platform::Engine& engine = fixture.GetEngine();
+  engine.LoadScene("counting");
+  const Handle<Node> current(&engine.CurrentScene().Root());
+  for (const char* name : {"Nowhere", "Broken"}) {
+    SCOPED_TRACE(name);
+    try {
+      engine.LoadScene(name);
+      ADD_FAILURE() << "loaded";
+    } catch (const platform::LoadError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(name));
+    }
+    engine.Frame(1.0f / 60);
+    EXPECT_TRUE(current.Exists());
+    EXPECT_EQ(engine.CurrentScene().Name(), "counting");
+  }
+}
+
 }  // namespace
