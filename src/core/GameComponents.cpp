@@ -10,6 +10,7 @@
 #include "core/InputController.h"
 #include "core/Main.h"
 #include "core/TouchController.h"
+#include "prototype/PrototypeComponents.h"
 #include "ui/InterfaceComponents.h"
 #include "world/Block.h"
 #include "world/Level.h"
@@ -30,4 +31,5 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);
+  RegisterPrototypeComponents(registry);
 }

@@ -4,40 +4,18 @@
 #include "core/GameComponents.h"
 #include "core/Main.h"
 #include "support/EngineFixture.h"
+#include "support/GameFakes.h"
 
 namespace {
 
 using State = Main::GameState;
 using testing::ElementsAre;
+using testing_support::FakeInterface;
+using testing_support::FakeWorld;
 
 struct FakeCamera : platform::Component, ICameraController {
   float lastSpeed = 7;
   float GetLastSpeed() override { return lastSpeed; }
-};
-
-struct FakeInterface : platform::Component, IGameInterface {
-  std::vector<std::string> calls;
-  int bestSeenAtGameOver = -1;
-  void ShowUI(bool isShowing) override { calls.push_back(isShowing ? "ShowUI(true)" : "ShowUI(false)"); }
-  void ShowGameOverMenu() override {
-    calls.push_back("ShowGameOverMenu");
-    bestSeenAtGameOver = Main::Instance()->GetGameSettings()->LoadBestScore();
-  }
-  void ShowTransitionEnd() override { calls.push_back("ShowTransitionEnd"); }
-  void ShowTransitionStart() override {}
-  void UpdateScore(int) override {}
-  void UpdateProgress(int) override {}
-  void UpdateTitle() override {}
-  void ShowMessage() override {}
-  void HideGameOverMenu() override {}
-};
-
-struct FakeWorld : WorldController {
-  int score = 0;
-  void SaveProgress() override {}
-  int GetScore() override { return score; }
-  void UpdateScore(Platform*) override {}
-  void RestoreLastPosition(bool) override {}
 };
 
 class MainTest : public testing::Test {
@@ -46,8 +24,7 @@ class MainTest : public testing::Test {
     auto& registry = fixture.GetRegistry();
     RegisterGameComponents(registry);
     registry.Add<FakeCamera>("FakeCamera");
-    registry.Add<FakeInterface>("FakeInterface");
-    registry.Add<FakeWorld>("FakeWorld");
+    testing_support::AddGameFakes(registry);
     engine.LoadScene("MainTest");
     engine.Frame(1.0f / 60);
   }

@@ -28,8 +28,8 @@ class GameScene {
   platform::Engine& GetEngine() { return engine_; }
   platform::MemorySettingsStore& Store() { return fixture_.Store(); }
   /// Loads the scene and lets its opening transition, which takes every touch while it plays, finish.
-  void Start() {
-    engine_.LoadScene("Game");
+  void Start(const std::string& scene = "Game") {
+    engine_.LoadScene(scene);
     Frames(60);
   }
   void Frames(int count) {
@@ -45,19 +45,23 @@ class GameScene {
   Main& GetMain() const { return *Main::Instance(); }
   Main::GameState State() const { return GetMain().State(); }
 
-  /// A node of the overlay canvas by its path below it.
-  platform::Node& Overlay(const std::string& path) const {
-    platform::Node* node = engine_.CurrentScene().Root().Find(kOverlay + path);
+  /// A node of the scene by its path from the root.
+  platform::Node& At(const std::string& path) const {
+    platform::Node* node = engine_.CurrentScene().Root().Find(path);
     if (!node) throw std::runtime_error("no node " + path);
     return *node;
   }
+  /// A node of the overlay canvas by its path below it.
+  platform::Node& Overlay(const std::string& path) const { return At(kOverlay + path); }
   /// Where a node of the overlay canvas is drawn, in pixels from the top left.
-  platform::PixelRect RectOf(const std::string& path) const {
-    return Overlay(path).GetComponent<platform::RectTransform>()->ScreenRect();
+  platform::PixelRect RectOf(const std::string& path) const { return RectOf(Overlay(path)); }
+  static platform::PixelRect RectOf(const platform::Node& node) {
+    return node.GetComponent<platform::RectTransform>()->ScreenRect();
   }
   /// The middle of an overlay node as a touch position, from the bottom left.
-  platform::ScreenPoint MiddleOf(const std::string& path) const {
-    const platform::PixelRect rect = RectOf(path);
+  platform::ScreenPoint MiddleOf(const std::string& path) const { return MiddleOf(Overlay(path)); }
+  static platform::ScreenPoint MiddleOf(const platform::Node& node) {
+    const platform::PixelRect rect = RectOf(node);
     return {rect.x + rect.width / 2, static_cast<float>(kScreen.height) - (rect.y + rect.height / 2)};
   }
 
@@ -69,6 +73,8 @@ class GameScene {
     Frames(1);
   }
   void Tap(const std::string& path) { Touch(MiddleOf(path)); }
+  /// Taps a node by its path from the scene's root, where it is drawn.
+  void TapAt(const std::string& path) { Touch(MiddleOf(At(path))); }
 
  private:
   testing_support::EngineFixture fixture_;

@@ -1,0 +1,5 @@
+#include "prototype/GameBehaviour.h"
+
+#include "platform/scene/Scene.h"
+
+void GameBehaviour::OnCreate() { game = GetScene().FindComponent<GameJumper>(); }

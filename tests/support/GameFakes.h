@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/GameSettings.h"
+#include "core/IGameInterface.h"
+#include "core/WorldController.h"
+#include "platform/Engine.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace testing_support {
+
+/// Records what a game controller asks of the interface, and the best score stored when the game-over menu opens.
+struct FakeInterface : platform::Component, IGameInterface {
+  std::vector<std::string> calls;
+  int bestSeenAtGameOver = -1;
+  void ShowUI(bool isShowing) override { calls.push_back(isShowing ? "ShowUI(true)" : "ShowUI(false)"); }
+  void ShowGameOverMenu() override {
+    calls.push_back("ShowGameOverMenu");
+    bestSeenAtGameOver = GameSettings(GetEngine().Settings()).LoadBestScore();
+  }
+  void ShowTransitionEnd() override { calls.push_back("ShowTransitionEnd"); }
+  void ShowTransitionStart() override {}
+  void UpdateScore(int) override {}
+  void UpdateProgress(int) override {}
+  void UpdateTitle() override {}
+  void ShowMessage() override {}
+  void HideGameOverMenu() override {}
+};
+
+/// A world builder whose score the test sets.
+struct FakeWorld : WorldController {
+  int score = 0;
+  void SaveProgress() override {}
+  int GetScore() override { return score; }
+  void UpdateScore(Platform*) override {}
+  void RestoreLastPosition(bool) override {}
+};
+
+/// Lets scene files name the two fakes "FakeInterface" and "FakeWorld".
+inline void AddGameFakes(platform::ComponentRegistry& registry) {
+  registry.Add<FakeInterface>("FakeInterface");
+  registry.Add<FakeWorld>("FakeWorld");
+}
+
+}  // namespace testing_support
