@@ -102,6 +102,7 @@ void GameInterface::OnCreate() {
   bindPanel(menuSettings, "PanelSound", "ButtonSound", "TextSound", buttonSound, textSound);
   bindPanel(menuSettings, "PanelVibration", "ButtonVibration", "TextVibration", buttonVibration, textVibration);
   bindPanel(menuSettings, "PanelPolicy", "ButtonPolicy", "TextPolicy", buttonPolicy, textPolicy);
+  bindPanel(menuSettings, "PanelScenes", "ButtonScenes", "TextScenes", buttonScenes, textScenes);
 
   backgroundDay = &ChildOf(screenCamera, "BackgroundDay");
   backgroundNight = &ChildOf(screenCamera, "BackgroundNight");
@@ -176,7 +177,8 @@ void GameInterface::SetTheme(bool isDayTheme) {
   if (Hero* hero = GetMain().GetHero()) hero->SetTheme(isDayTheme);
 
   for (platform::Text* text : {textTheme.Get(), textSettings.Get(), textPlay.Get(), textScore.Get(), textTitle.Get(),
-                               textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textFPS.Get()}) {
+                               textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textFPS.Get(),
+                               textScenes.Get()}) {
     text->SetColor(themeColor);
   }
 }

@@ -128,6 +128,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   platform::Handle<platform::Text> textSound;
   platform::Handle<platform::Text> textVibration;
   platform::Handle<platform::Text> textPolicy;
+  platform::Handle<platform::Button> buttonScenes;  // opens the scene menu
+  platform::Handle<platform::Text> textScenes;
   platform::Handle<platform::Text> textScore;
   platform::Handle<platform::Text> textTitle;
   platform::Handle<platform::Text> textFPS;

@@ -3,6 +3,7 @@
 #include "platform/ui/ClickHandlers.h"
 #include "ui/Cloud.h"
 #include "ui/GameInterface.h"
+#include "ui/Menu.h"
 #include "ui/ScreenCamera.h"
 #include "ui/ScreenOverlay.h"
 #include "ui/Star.h"
@@ -17,6 +18,7 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   registry.Add<Star>("Star");
   registry.Add<TextViewScore>("TextViewScore");
   registry.Add<TextViewFPS>("TextViewFPS");
+  registry.Add<Menu>("Menu");
 
   using platform::ClickHandlers;
   ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);
@@ -31,4 +33,12 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   ClickHandlers::Add("GameInterface.OnClickButtonMenu", &GameInterface::OnClickButtonMenu);
   ClickHandlers::Add("GameInterface.OnClickButtonRestore", &GameInterface::OnClickButtonRestore);
   ClickHandlers::Add("GameInterface.OnClickButtonWatchVideo", &GameInterface::OnClickButtonWatchVideo);
+
+  ClickHandlers::Add("Menu.loadAdventure", &Menu::loadAdventure);
+  ClickHandlers::Add("Menu.loadLevelDay", &Menu::loadLevelDay);
+  ClickHandlers::Add("Menu.loadLevelDayNoScore", &Menu::loadLevelDayNoScore);
+  ClickHandlers::Add("Menu.loadLevelNight", &Menu::loadLevelNight);
+  ClickHandlers::Add("Menu.loadLevelMenu", &Menu::loadLevelMenu);
+  ClickHandlers::Add("Menu.loadWorldCopy", &Menu::loadWorldCopy);
+  ClickHandlers::Add("Menu.clear", &Menu::clear);
 }
