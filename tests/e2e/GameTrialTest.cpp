@@ -64,6 +64,18 @@ TEST_F(GameTrialTest, AGameOverShowsTheMenuWhileAContinueIsLeftAndOtherwiseStart
   EXPECT_EQ(Jumper().State(), JumperState::IDLE);
 }
 
+TEST_F(GameTrialTest, TheGameOverMenusHomeButtonPlaysTheClosingTransitionAndStartsTheSceneAgain) {
+  HopAndStop();
+  Frames(1);
+  const platform::Handle<GameJumper> before(&Jumper());
+  Tap("MenuGameOver/PanelMenuGameOver/PanelMenu/ButtonMenu");
+  EXPECT_EQ(Jumper().State(), JumperState::RESTART);
+  EXPECT_TRUE(Overlay("Transition").ActiveInHierarchy());
+  EXPECT_EQ(GetEngine().TimeScale(), 1);
+  EXPECT_TRUE(RunUntil([&] { return !before.Exists(); }, 60));
+  EXPECT_EQ(State(), GameState::IDLE);
+}
+
 TEST_F(GameTrialTest, TheBotPlaysTheNightLaneHeadlessAndTheScoreCountsItsHops) {
   e2e::ScratchFolder folder("hopway-trial");
   const auto [exitCode, output] =
