@@ -79,8 +79,8 @@ TEST_F(GameTrialTest, TheGameOverMenusHomeButtonPlaysTheClosingTransitionAndStar
 TEST_F(GameTrialTest, TheBotPlaysTheNightLaneHeadlessAndTheScoreCountsItsHops) {
   e2e::ScratchFolder folder("hopway-trial");
   const auto [exitCode, output] =
-      e2e::RunCommand(std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --scene GameTrial --seed 1 --frames 3600 "
-                      "--settings " + (folder / "settings.db").string() + " 2>/dev/null");
+      e2e::RunCommand(std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --scene GameTrial --seed 1 " +
+                      "--frames 3600 --settings " + (folder / "settings.db").string() + " 2>/dev/null");
   EXPECT_EQ(exitCode, 0) << output;
   std::smatch match;
   ASSERT_TRUE(std::regex_match(output, match, std::regex("summary .* state=RESUME .* score=(\\d+) best=\\d+\n")))

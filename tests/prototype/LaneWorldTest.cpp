@@ -32,7 +32,8 @@ class LaneWorldTest : public testing::Test {
   platform::Node& Lane() { return *engine.CurrentScene().Root().Child("Lane"); }
   Platform& LanePlatform(std::size_t index) { return *Lane().ChildAt(index).GetComponent<Platform>(); }
   std::string ScoreLine() {
-    return engine.CurrentScene().Root().Find("Interface/ScreenOverlay/Score")->GetComponent<platform::Text>()->GetText();
+    const platform::Node& score = *engine.CurrentScene().Root().Find("Interface/ScreenOverlay/Score");
+    return score.GetComponent<platform::Text>()->GetText();
   }
 
   testing_support::EngineFixture fixture{HOPWAY_ASSETS};
