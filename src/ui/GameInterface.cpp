@@ -102,7 +102,8 @@ void GameInterface::OnCreate() {
   bindPanel(menuSettings, "PanelSound", "ButtonSound", "TextSound", buttonSound, textSound);
   bindPanel(menuSettings, "PanelVibration", "ButtonVibration", "TextVibration", buttonVibration, textVibration);
   bindPanel(menuSettings, "PanelPolicy", "ButtonPolicy", "TextPolicy", buttonPolicy, textPolicy);
-  bindPanel(menuSettings, "PanelScenes", "ButtonScenes", "TextScenes", buttonScenes, textScenes);
+  // The scenes row's button calls the scene menu beside it; only its caption takes the theme from here.
+  textScenes = text(ChildOf(menuSettings, "PanelScenes"), "TextScenes");
 
   backgroundDay = &ChildOf(screenCamera, "BackgroundDay");
   backgroundNight = &ChildOf(screenCamera, "BackgroundNight");

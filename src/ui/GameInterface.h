@@ -128,7 +128,6 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   platform::Handle<platform::Text> textSound;
   platform::Handle<platform::Text> textVibration;
   platform::Handle<platform::Text> textPolicy;
-  platform::Handle<platform::Button> buttonScenes;  // opens the scene menu
   platform::Handle<platform::Text> textScenes;
   platform::Handle<platform::Text> textScore;
   platform::Handle<platform::Text> textTitle;
