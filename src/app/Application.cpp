@@ -46,7 +46,8 @@ int RunMode(platform::Engine& engine, const Options& options) {
   if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames.value_or(1));
   if (!options.headless) {
     const platform::WindowOptions window{.width = options.width, .height = options.height,
-                                         .fullscreen = options.fullscreen};
+                                         .fullscreen = options.fullscreen,
+                                         .icon = engine.GetResources().Find("UI/icon").value_or("")};
     return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
