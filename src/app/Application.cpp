@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/FocusPause.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -23,11 +26,19 @@
 namespace app {
 namespace {
 
-std::filesystem::path DefaultDataFolder() {
+std::filesystem::path ExecutableFolder() {
   char* base = SDL_GetBasePath();
-  std::filesystem::path folder = base ? std::filesystem::path(base) / "Assets" : std::filesystem::path("Assets");
+  std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::current_path();
   SDL_free(base);
   return folder;
+}
+
+void ReportNoDataFolder(const std::filesystem::path& executableFolder) {
+  std::string looked;
+  for (const auto& candidate : DataFolderCandidates(executableFolder)) {
+    looked += (looked.empty() ? "" : " and ") + candidate.string();
+  }
+  std::fprintf(stderr, "hopway: no game data in %s; name the data folder with --data\n", looked.c_str());
 }
 
 /// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
@@ -35,7 +46,8 @@ int RunMode(platform::Engine& engine, const Options& options) {
   if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames.value_or(1));
   if (!options.headless) {
     const platform::WindowOptions window{.width = options.width, .height = options.height,
-                                         .fullscreen = options.fullscreen};
+                                         .fullscreen = options.fullscreen,
+                                         .icon = engine.GetResources().Find("UI/icon").value_or("")};
     return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
@@ -53,10 +65,15 @@ int Run(int argc, char** argv) {
   platform::ComponentRegistry registry;
   platform::RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
-  const std::filesystem::path dataFolder = options.data.empty() ? DefaultDataFolder() : options.data;
+  const std::filesystem::path executableFolder = ExecutableFolder();
+  const std::optional<std::filesystem::path> dataFolder = FindDataFolder(options.data, executableFolder);
+  if (!dataFolder) {
+    ReportNoDataFolder(executableFolder);
+    return 1;
+  }
   platform::SqliteSettingsStore settings(options.settings.empty() ? platform::DefaultSettingsPath()
                                                                   : options.settings);
-  platform::Engine engine(registry, dataFolder, settings, options.seed);
+  platform::Engine engine(registry, *dataFolder, settings, options.seed);
   engine.SetScreenSize(options.width, options.height);
   try {
     engine.LoadScene(options.scene);

@@ -14,7 +14,7 @@ struct Options {
   bool autoplay = false;
   std::optional<std::uint64_t> frames;
   std::uint32_t seed = 1;
-  std::filesystem::path data;      // empty: the "Assets" folder next to the executable
+  std::filesystem::path data;      // empty: found from the executable's folder (app/DataFolder.h)
   std::filesystem::path settings;  // empty: the player's preference folder
   std::filesystem::path screenshot;
   int width = 540;

@@ -7,8 +7,8 @@
 #include "world/BlockInfo.h"
 #include "world/LevelInfo.h"
 
-/// The block list: read by the endless world, written by the template export. Relative to the data folder's
-/// parent (platform::Resources::DataFile resolves it).
+/// The block list: read by the endless world, written by the template export. Named as in the source tree
+/// (platform::Resources::DataFile finds it in the data folder, wherever that is).
 inline constexpr std::string_view BLOCKS_FILE = "Assets/JSON/blocks.json";
 /// The level list, written by the template export.
 inline constexpr std::string_view LEVELS_FILE = "Assets/JSON/levels.json";

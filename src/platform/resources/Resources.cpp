@@ -86,7 +86,9 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePa
 
 std::filesystem::path Resources::DataFile(std::string_view relativePath) const {
   CheckStaysInside(relativePath);
-  return dataFolder_.parent_path() / relativePath;
+  const std::filesystem::path path(relativePath);
+  if (path.begin() != path.end() && *path.begin() == "Assets") return dataFolder_ / path.lexically_relative("Assets");
+  return dataFolder_.parent_path() / path;
 }
 
 std::shared_ptr<Template> Resources::LoadTemplate(std::string_view resourcePath) {

@@ -25,8 +25,10 @@ class Resources {
 
   /// The file a resource path names, or nothing. Throws LoadError for a path that would leave the data folder.
   std::optional<std::filesystem::path> Find(std::string_view resourcePath) const;
-  /// Resolves a relative data file path, such as "Assets/JSON/blocks.json", against the data folder's parent;
-  /// throws LoadError for a path that would leave it.
+  /// Resolves a relative data file path, such as "Assets/JSON/blocks.json". Its first step "Assets", the data
+  /// folder's name in the source tree, stands for the data folder whatever it is called (an installed game's is
+  /// "share/hopway"); any other path resolves against the data folder's parent. Throws LoadError for a path that
+  /// would leave it.
   std::filesystem::path DataFile(std::string_view relativePath) const;
 
   /// The template at a resource path; throws LoadError when it is missing or broken.

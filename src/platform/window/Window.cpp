@@ -1,6 +1,9 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Log.h"
 
 namespace platform {
 namespace {
@@ -24,6 +27,17 @@ void RequestContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+/// A window without its icon is still the game's window: a picture that cannot be read is only reported.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  SDL_Surface* icon = IMG_Load(file.string().c_str());
+  if (!icon) {
+    Log::Warning(file.string() + ": cannot be read as the window icon: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -53,6 +67,7 @@ Window::Window(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError("no OpenGL 3.3 context: " + error);
   }
+  if (!options.icon.empty()) SetIcon(window_, options.icon);
   // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame.
   SDL_GL_SetSwapInterval(0);
 }

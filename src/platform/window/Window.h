@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,8 @@ struct WindowOptions {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  /// A PNG the desktop shows for the window (task bar, window switcher); none when empty.
+  std::filesystem::path icon = {};
   /// Never shown: for rendering offscreen. Without a display, SDL's "offscreen" video driver is tried.
   bool hidden = false;
 };
