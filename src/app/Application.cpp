@@ -40,6 +40,7 @@ int RunMode(platform::Engine& engine, const Options& options) {
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
+  if (options.stats) std::cout << FormatStats(summary) << std::endl;
   return 0;
 }
 

@@ -20,6 +20,8 @@ struct Options {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  /// After a headless run's summary line, a line of figures on the scene.
+  bool stats = false;
 };
 
 /// The parsed options, or the exit code when the command line was answered (help, version) or refused.
