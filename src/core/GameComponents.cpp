@@ -3,6 +3,7 @@
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "actors/PlatformBase.h"
 #include "actors/PlatformMove.h"
 #include "actors/PlatformMoveDouble.h"
 #include "core/AdsController.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Platform>("Platform");
   registry.Add<PlatformMove>("PlatformMove");
   registry.Add<PlatformMoveDouble>("PlatformMoveDouble");
+  registry.Add<PlatformBase>("PlatformBase");
   registry.Add<Hero>("Hero");
   registry.Add<CameraController>("CameraController");
   registry.Add<InputController>("InputController");
