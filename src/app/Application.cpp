@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ExportRun.h"
 #include "app/FocusPause.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -60,6 +61,7 @@ int Run(int argc, char** argv) {
   platform::Engine engine(registry, dataFolder, settings, options.seed);
   engine.SetScreenSize(options.width, options.height);
   try {
+    if (!options.exportLists.empty()) return RunExport(engine, options.exportLists, options.check);
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
     if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
