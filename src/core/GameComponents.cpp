@@ -15,6 +15,7 @@
 #include "world/Block.h"
 #include "world/Level.h"
 #include "world/World.h"
+#include "world/WorldEndless.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
@@ -29,6 +30,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<AudioController>("AudioController");
   registry.Add<AdsController>("AdsController");
   registry.Add<World>("World");
+  registry.Add<WorldEndless>("WorldEndless");
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);
