@@ -21,10 +21,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 TEST(ExportTest, TheExportWritesBothListsAsCommittedAndFailsNamingAFileItCannotWrite) {
   // A data folder of the game's templates, with nowhere yet for the lists to go.
   const e2e::ScratchFolder folder{"hopway-export"};
-  const std::filesystem::path data = folder / "Data";
+  const std::filesystem::path data = folder / "Assets";
   std::filesystem::create_directories(data);
   std::filesystem::create_directory_symlink(std::filesystem::path(HOPWAY_ASSETS) / "Resources", data / "Resources");
-  const std::filesystem::path json = folder / "Assets" / "JSON";
+  const std::filesystem::path json = data / "JSON";
   const std::string withData = " --data " + data.string();
 
   e2e::Result result = e2e::RunGame(folder, "--export all" + withData);
