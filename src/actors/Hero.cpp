@@ -1,6 +1,6 @@
 #include "actors/Hero.h"
 
-#include "actors/Platform.h"
+#include "actors/LandingPlatform.h"
 #include "core/AudioController.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
@@ -51,12 +51,14 @@ void Hero::Jump(int direction) {
 
 void Hero::OnCollisionBegin(platform::Node& other) {
   IsGrounded = true;
-  Platform* platform = other.GetComponent<Platform>();
+  // A pooled platform is landed on as a laid one is: without the snap to its centre, every hop would end a little
+  // further on than the last, and the hero would walk off the lane of a pooled run within a minute or two.
+  const BaseObjectScene* platform = LandingPlatformOn(other);
   if (!platform) return;
   const platform::Vec3 centre = platform->Position();
   SetPosition({centre.x, Position().y, centre.z});
-  IsInvertedJump = platform->IsLie;
-  if (platform->IsFall) {
+  IsInvertedJump = IsLying(*platform);
+  if (IsFalling(*platform)) {
     // A second touch of a falling platform restarts the countdown: an older one left running would take the jump
     // away after the hero has already left for solid ground.
     disableJump.Stop();

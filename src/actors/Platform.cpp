@@ -6,21 +6,17 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "actors/Hero.h"
+#include "actors/SpecialLook.h"
 #include "core/AudioController.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Animator.h"
-#include "platform/render/SpriteRenderer.h"
-#include "ui/ColorUtils.h"
 
 using platform::Vec3;
 
 namespace {
 
-constexpr const char* ALPHA_BACK = "alpha_back";
-constexpr const char* MATERIAL_FALL = "Materials/fall";
-constexpr const char* MATERIAL_LIE = "Materials/lie";
 constexpr int VIBRATION_MILLISECONDS = 40;
 
 /// The chance that a platform at `z` mutates: 0.2, and 0.1 more for every 300 units, up to 0.5.
@@ -131,13 +127,7 @@ void Platform::Mutate() {
   const bool becomesFalling = random.Value() > 0.5f;
   IsFall = becomesFalling;
   IsLie = !becomesFalling;
-  materialDay = GetEngine().GetMaterials().Load(becomesFalling ? MATERIAL_FALL : MATERIAL_LIE);
-  if (platform::Node* back = GetNode().Child(ALPHA_BACK)) {
-    if (auto* sprite = back->GetComponent<platform::SpriteRenderer>()) {
-      sprite->SetColor(becomesFalling ? ColorUtils::GetColorRed() : ColorUtils::GetColorOrange());
-    }
-  }
-  SetMaterials({materialDay, materialDay});
+  materialDay = ApplySpecialLook(*this, becomesFalling);
   IsMutated = true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/ExportRun.h"
 #include "app/FocusPause.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
@@ -52,6 +53,7 @@ int RunMode(platform::Engine& engine, const Options& options) {
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
+  if (options.stats) std::cout << FormatStats(summary) << std::endl;
   return 0;
 }
 
@@ -76,6 +78,7 @@ int Run(int argc, char** argv) {
   platform::Engine engine(registry, *dataFolder, settings, options.seed);
   engine.SetScreenSize(options.width, options.height);
   try {
+    if (!options.exportLists.empty()) return RunExport(engine, options.exportLists, options.check);
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
     if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();

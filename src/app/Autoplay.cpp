@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "actors/Hero.h"
-#include "actors/Platform.h"
+#include "actors/LandingPlatform.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
 #include "platform/physics/RigidBody.h"
@@ -25,7 +25,7 @@ constexpr int kPressPatience = 30;
 bool InPlay(Main::GameState state) { return state == Main::GameState::IDLE || state == Main::GameState::RESUME; }
 
 /// In the last moments of a hop onto `landing`.
-bool AboutToLand(const Hero& hero, const Platform& landing) {
+bool AboutToLand(const Hero& hero, const BaseObjectScene& landing) {
   const platform::RigidBody* body = hero.GetRigidbody();
   return body && body->Velocity().y < 0 && hero.Position().y - landing.Position().y < kPressHeight;
 }
@@ -68,16 +68,16 @@ void Autoplay::Plan(const Hero& hero) {
     if (!target) continue;
     const bool ready = SeenInPlace(*target->platform, origin.y);
     // A falling platform is left at once; anywhere else the bot waits for the next one to drop into place.
-    if (!ready && !(hero.IsGrounded && from->IsFall)) return;
+    if (!ready && !(hero.IsGrounded && IsFalling(*from))) return;
     // The side the hero goes is the touched side, turned round after a lying platform.
-    const bool inverted = hero.IsGrounded ? hero.IsInvertedJump : from->IsLie;
+    const bool inverted = hero.IsGrounded ? hero.IsInvertedJump : IsLying(*from);
     Press(inverted ? -side : side);
     next = target->platform;
     return;
   }
 }
 
-bool Autoplay::SeenInPlace(Platform& platform, float height) {
+bool Autoplay::SeenInPlace(BaseObjectScene& platform, float height) {
   const std::uint64_t frame = GetScene().FrameCount();
   if (std::abs(platform.Position().y - height) >= kInPlace) {
     inPlace = nullptr;

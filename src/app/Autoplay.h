@@ -6,8 +6,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+class BaseObjectScene;
 class Hero;
-class Platform;
 
 namespace app {
 
@@ -27,14 +27,14 @@ class Autoplay : public platform::Component {
   /// Chooses the next hop from the platform the hero stands on, or is about to land on, and presses for it.
   void Plan(const Hero& hero);
   /// The platform stands at `height`, and stood there in an earlier frame already.
-  bool SeenInPlace(Platform& platform, float height);
+  bool SeenInPlace(BaseObjectScene& platform, float height);
   void Press(int side);
   void Release();
 
   LaneAhead lane;
-  platform::Handle<Platform> from;  // the platform the hero stands on or flies to
-  platform::Handle<Platform> next;  // the platform the press sends the hero to
-  platform::Handle<Platform> inPlace;  // the platform last seen in place, and the frame it was first seen so
+  platform::Handle<BaseObjectScene> from;  // the platform the hero stands on or flies to
+  platform::Handle<BaseObjectScene> next;  // the platform the press sends the hero to
+  platform::Handle<BaseObjectScene> inPlace;  // the platform last seen in place, and the frame it was first seen so
   std::uint64_t inPlaceSince = 0;
   bool pressed = false;
   int pressedFrames = 0;

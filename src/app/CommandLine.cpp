@@ -29,6 +29,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     return std::regex_match(value, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? "" : "expected WxH, e.g. 540x960";
   });
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+  cli.add_flag("--stats", options.stats, "After a headless run, print the scene's node and instantiation figures");
+  auto* exportOption = cli.add_option("--export", options.exportLists,
+                                      "Write Assets/JSON/levels.json, blocks.json or both from the templates")
+                           ->check(CLI::IsMember({"levels", "blocks", "all"}));
+  cli.add_flag("--check", options.check, "With --export: write nothing, fail when a file is out of date")
+      ->needs(exportOption);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -20,6 +20,12 @@ struct Options {
   int width = 540;
   int height = 960;
   bool fullscreen = false;
+  /// "levels", "blocks" or "all": write those level data files from the templates instead of playing.
+  std::string exportLists;
+  /// With exportLists: write nothing, fail when a file is stale.
+  bool check = false;
+  /// After a headless run's summary line, a line of figures on the scene.
+  bool stats = false;
 };
 
 /// The parsed options, or the exit code when the command line was answered (help, version) or refused.

@@ -3,17 +3,38 @@
 #include <cstdio>
 
 #include "core/Main.h"
+#include "platform/scene/Node.h"
 
 namespace app {
 
+namespace {
+
+std::size_t CountNodes(platform::Scene& scene) {
+  std::size_t count = 0;
+  scene.Root().Visit([&](platform::Node&) { ++count; });
+  return count;
+}
+
+}  // namespace
+
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames) {
   double time = 0;
+  std::size_t nodesAtFirstFrame = 0;
+  std::uint64_t instantiatedAtFirstFrame = 0;
   for (std::uint64_t frame = 0; frame < frames; ++frame) {
     engine.Frame(1.0f / 60);
     // A reload starts the scene's clock again; the summary counts game time across reloads.
     time += engine.CurrentScene().DeltaTime();
+    if (frame == 0) {
+      nodesAtFirstFrame = CountNodes(engine.CurrentScene());
+      instantiatedAtFirstFrame = engine.InstantiatedTemplates();
+    }
   }
-  return SummarizeRun(engine, frames, time);
+  HeadlessSummary summary = SummarizeRun(engine, frames, time);
+  summary.nodesAtFirstFrame = nodesAtFirstFrame;
+  summary.nodesAtEnd = CountNodes(engine.CurrentScene());
+  summary.instantiatedAfterFirstFrame = engine.InstantiatedTemplates() - instantiatedAtFirstFrame;
+  return summary;
 }
 
 HeadlessSummary SummarizeRun(platform::Engine& engine, std::uint64_t frames, double time) {
@@ -38,4 +59,11 @@ std::string FormatSummary(const HeadlessSummary& summary) {
   return line;
 }
 
+std::string FormatStats(const HeadlessSummary& summary) {
+  char line[160];
+  std::snprintf(line, sizeof line, "stats nodes_first_frame=%zu nodes_end=%zu instantiated_after_first_frame=%llu",
+                summary.nodesAtFirstFrame, summary.nodesAtEnd,
+                static_cast<unsigned long long>(summary.instantiatedAfterFirstFrame));
+  return line;
+}
 }  // namespace app

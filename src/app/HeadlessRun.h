@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,11 @@ struct HeadlessSummary {
   bool infinite = false;
   int score = 0;
   int best = 0;
+  // What a headless run saw of the scene: live nodes after the first frame and at the end, and the templates
+  // instantiated after the first frame.
+  std::size_t nodesAtFirstFrame = 0;
+  std::size_t nodesAtEnd = 0;
+  std::uint64_t instantiatedAfterFirstFrame = 0;
 };
 
 /// Runs `frames` frames of 1/60 s back to back and reads the summary off the game.
@@ -29,5 +35,8 @@ HeadlessSummary SummarizeRun(platform::Engine& engine, std::uint64_t frames, dou
 
 /// "summary frames=N time=S state=NAME level=L infinite=0|1 score=N best=B".
 std::string FormatSummary(const HeadlessSummary& summary);
+
+/// "stats nodes_first_frame=N nodes_end=N instantiated_after_first_frame=N".
+std::string FormatStats(const HeadlessSummary& summary);
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/Platform.h"
+#include "actors/LandingPlatform.h"
 #include "actors/PlatformMove.h"
 #include "platform/scene/Node.h"
 #include "world/Block.h"
@@ -47,7 +47,7 @@ void LaneAhead::Look(platform::Node& root, float fromZ, float toZ, float heroZ) 
 void LaneAhead::Collect(platform::Node& node, float fromZ, float toZ) {
   if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
   if (const auto stretch = PieceStretch(node); stretch && (stretch->second < fromZ || stretch->first > toZ)) return;
-  if (auto* platform = node.GetComponent<Platform>()) {
+  if (auto* platform = LandingPlatformOn(node)) {
     const float z = platform->Position().z;
     if (z >= fromZ - World::PLATFORM_WIDTH && z <= toZ + World::PLATFORM_WIDTH) spots.push_back({platform, {}});
     return;
@@ -55,7 +55,7 @@ void LaneAhead::Collect(platform::Node& node, float fromZ, float toZ) {
   for (std::size_t i = 0; i < node.ChildCount(); ++i) Collect(node.ChildAt(i), fromZ, toZ);
 }
 
-platform::Vec3 LaneAhead::PlaceOf(Platform& platform, float heroZ) {
+platform::Vec3 LaneAhead::PlaceOf(BaseObjectScene& platform, float heroZ) {
   auto* mover = dynamic_cast<PlatformMove*>(&platform);
   const platform::Vec3 now = platform.Position();
   if (!mover) return now;

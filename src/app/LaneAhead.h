@@ -6,7 +6,7 @@
 #include "platform/Vec3.h"
 #include "platform/scene/Handle.h"
 
-class Platform;
+class BaseObjectScene;
 class PlatformMove;
 
 namespace platform {
@@ -15,14 +15,14 @@ class Node;
 
 namespace app {
 
-/// What a player sees of the lane ahead: the platforms near the hero and where each will be when the hero lands
-/// on it. A moving platform is remembered where it waited, before the hero came near enough to set it off, so
-/// that its place after the move is known while it still waits off the path.
+/// What a player sees of the lane ahead: the platforms near the hero, laid or pooled, and where each will be when
+/// the hero lands on it. A moving platform is remembered where it waited, before the hero came near enough to set
+/// it off, so that its place after the move is known while it still waits off the path.
 class LaneAhead {
  public:
   /// A platform and the place it will stand on.
   struct Spot {
-    Platform* platform = nullptr;
+    BaseObjectScene* platform = nullptr;
     platform::Vec3 place;
   };
 
@@ -40,7 +40,7 @@ class LaneAhead {
   };
 
   void Collect(platform::Node& node, float fromZ, float toZ);
-  platform::Vec3 PlaceOf(Platform& platform, float heroZ);
+  platform::Vec3 PlaceOf(BaseObjectScene& platform, float heroZ);
 
   std::vector<Spot> spots;
   std::vector<Mover> movers;

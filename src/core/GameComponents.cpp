@@ -3,6 +3,7 @@
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "actors/PlatformBase.h"
 #include "actors/PlatformMove.h"
 #include "actors/PlatformMoveDouble.h"
 #include "core/AdsController.h"
@@ -15,12 +16,14 @@
 #include "world/Block.h"
 #include "world/Level.h"
 #include "world/World.h"
+#include "world/WorldEndless.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
   registry.Add<Platform>("Platform");
   registry.Add<PlatformMove>("PlatformMove");
   registry.Add<PlatformMoveDouble>("PlatformMoveDouble");
+  registry.Add<PlatformBase>("PlatformBase");
   registry.Add<Hero>("Hero");
   registry.Add<CameraController>("CameraController");
   registry.Add<InputController>("InputController");
@@ -28,6 +31,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<AudioController>("AudioController");
   registry.Add<AdsController>("AdsController");
   registry.Add<World>("World");
+  registry.Add<WorldEndless>("WorldEndless");
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);

@@ -77,6 +77,11 @@ class Engine {
   /// Real seconds of the last frame, before the time scale.
   float RealDeltaTime() const { return realDeltaTime_; }
 
+  /// Templates instantiated into this engine's scenes so far (a scene's own file is built, not instantiated).
+  std::uint64_t InstantiatedTemplates() const { return instantiatedTemplates_; }
+  /// Scenes count each template they instantiate.
+  void CountInstantiation() { ++instantiatedTemplates_; }
+
   /// Called at the drawing moment of each frame; none when headless.
   void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
   /// Runs one frame of `realSeconds` of real time.
@@ -102,6 +107,7 @@ class Engine {
   float timeScale_ = 1;
   float realDeltaTime_ = 0;
   int targetFrameRate_ = 60;
+  std::uint64_t instantiatedTemplates_ = 0;
   PixelSize screenSize_{540, 960};
 };
 

@@ -1,10 +1,13 @@
 #include "world/Block.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "actors/Platform.h"
+#include "actors/PlatformBase.h"
 #include "core/Main.h"
 #include "platform/scene/Node.h"
+#include "world/BlockInfo.h"
 #include "world/World.h"
 
 void Block::Describe(platform::Fields<Block>& fields) {
@@ -14,6 +17,26 @@ void Block::Describe(platform::Fields<Block>& fields) {
 int Block::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }
 
 void Block::OnStart() { UpdateThemePlatforms(); }
+
+void Block::OnBecameInvisible() {
+  if (!isPooled) LevelObject::OnBecameInvisible();
+}
+
+void Block::Init() {
+  isPooled = true;
+  std::vector<PlatformBase*> found;
+  GetNode().GetComponentsInChildren(found);
+  platforms.assign(found.begin(), found.end());
+  for (PlatformBase* platform : found) platform->SetIsActive(false);
+}
+
+void Block::Restore(const BlockInfo& info) {
+  if (!info.Platforms) return;
+  const std::size_t count = std::min(info.Platforms->size(), platforms.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (PlatformBase* platform = platforms[i].Get()) platform->Restore((*info.Platforms)[i]);
+  }
+}
 
 void Block::UpdateThemePlatforms() {
   const Main* main = Main::Instance();

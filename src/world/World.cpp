@@ -10,13 +10,14 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "world/Block.h"
+#include "world/Continue.h"
+#include "world/EasyFirst.h"
 #include "world/Level.h"
 
 namespace {
 
 constexpr const char* LEVEL_PATH = "levels/Level_";
 constexpr const char* BLOCK_PATH = "blocks/Block_";
-constexpr const char* RESTORE_PLATFORM_PATH = "platforms/platform_clear";
 constexpr int FAVOURED_BLOCKS = 10;
 
 Main& TheMain() { return *Main::Instance(); }
@@ -62,9 +63,8 @@ void World::CreateLevel(int loadLevel) {
 
 int World::ChooseBlock() {
   platform::Random& random = GetEngine().GetRandom();
-  const int quarter = std::max(score, 0) / 25;
-  const float threshold = std::max(static_cast<float>(quarter) * -0.1f + 0.6f, 0.3f);
-  return random.Value() < threshold ? random.Range(0, FAVOURED_BLOCKS) : random.Range(0, COUNT_BLOCKS);
+  const bool favoured = random.Value() < EasyFirstThreshold(score);
+  return favoured ? random.Range(0, FAVOURED_BLOCKS) : random.Range(0, COUNT_BLOCKS);
 }
 
 platform::Task World::CreateBlocks(int countBlocks) {
@@ -137,17 +137,8 @@ void World::SaveProgress() {
 }
 
 void World::RestoreLastPosition(bool isWatchedVideo) {
-  const bool day = TheMain().GetGameSettings()->IsDay();
   if (!TheMain().GetGameSettings()->IsInfinite()) --progress;
-  if (lastPlatform) GetScene().Destroy(lastPlatform->GetNode());
-  const auto piece = GetEngine().GetResources().LoadTemplate(RESTORE_PLATFORM_PATH);
-  platform::Node& replacement = GetScene().Instantiate(*piece, *worldTransform);
-  replacement.SetPosition(lastPosition);
-  if (auto* platform = replacement.GetComponent<Platform>()) platform->SetDayTheme(day);
-  if (Hero* hero = TheMain().GetHero()) hero->RestoreHero(lastPosition, isWatchedVideo);
-  if (CameraController* camera = Camera()) camera->RestoreCamera();
-  if (IGameInterface* ui = Interface()) ui->HideGameOverMenu();
-  TheMain().SetState(Main::GameState::IDLE);
+  ContinueFrom(*worldTransform, lastPlatform.Get(), lastPosition, isWatchedVideo);
 }
 
 int World::GetScore() { return std::max(score, 0); }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -46,5 +48,15 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+/// Runs the built game on a settings file in `folder`; the output is standard output, then standard error.
+inline Result RunGame(const ScratchFolder& folder, const std::string& arguments) {
+  const std::filesystem::path errors = folder / "stderr";
+  Result result = RunCommand(std::string(HOPWAY_EXECUTABLE) + " --settings " + (folder / "settings.db").string() +
+                             " " + arguments + " 2>" + errors.string());
+  std::ifstream written(errors);
+  result.output.append(std::istreambuf_iterator<char>(written), {});
+  return result;
+}
 
 }  // namespace e2e

@@ -2,9 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
@@ -20,14 +17,7 @@ using e2e::Result;
 class HeadlessTest : public testing::Test {
  protected:
   /// Runs the game on a settings file of its own; the output is standard output, then standard error.
-  Result Run(const std::string& arguments) const {
-    const std::filesystem::path errors = folder / "stderr";
-    Result result = e2e::RunCommand(std::string(HOPWAY_EXECUTABLE) + " --settings " +
-                                    (folder / "settings.db").string() + " " + arguments + " 2>" + errors.string());
-    std::ifstream written(errors);
-    result.output.append(std::istreambuf_iterator<char>(written), {});
-    return result;
-  }
+  Result Run(const std::string& arguments) const { return e2e::RunGame(folder, arguments); }
 
   e2e::ScratchFolder folder{"hopway-e2e"};
 };

@@ -29,6 +29,7 @@ TEST_F(SceneMenuTest, EachButtonOpensItsScene) {
   const Case cases[] = {
       {"ButtonGame", "Game"},
       {"ButtonGameTrial", "GameTrial"},
+      {"ButtonGameParticlesRect", "GameParticlesRect"},
       {"ButtonBack", "Game"},
   };
   for (const Case& each : cases) {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "actors/PlatformBase.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "world/BlockInfo.h"
 #include "world/Block.h"
 #include "world/WorldStage.h"
 
@@ -70,6 +73,40 @@ TEST_F(PiecesTest, ABlockThemesItsPlatformsAndMutatesThemOnlyWhenMarked) {
   for (const Platform* platform : platforms) turned += platform->IsFall || platform->IsLie;
   EXPECT_GT(turned, 0);
   EXPECT_LT(turned, 6);
+}
+
+TEST_F(PiecesTest, APooledBlockKeepsItsActivePooledPlatformsRestoresThemFromARecordAndIsNeverRemoved) {
+  stage.Start({{"isTest", true}});
+  platform::Node& pooled = Lay("pool/Block_6", 0);
+  pooled.ChildAt(5).SetActive(false);  // an inactive platform is no part of the pool
+  Block& block = *pooled.GetComponent<Block>();
+  block.Init();
+  ASSERT_EQ(block.Platforms().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(&block.Platforms()[i]->GetNode(), &pooled.ChildAt(i));
+    EXPECT_FALSE(pooled.ChildAt(i).ActiveSelf());
+  }
+
+  // A record of three platforms restores the first three; the others stay as Init left them.
+  BlockInfo record{6, 30, {}, std::vector<PlatformInfo>(3)};
+  (*record.Platforms)[2].Position = {-5, 0, 10};
+  block.Restore(record);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(pooled.ChildAt(i).ActiveSelf(), i < 3) << "platform " << i;
+  EXPECT_EQ(pooled.ChildAt(2).LocalPosition(), (platform::Vec3{-5, 0, 10}));
+  // A record longer than the pool restores what the pool holds.
+  record.Platforms->resize(9);
+  block.Restore(record);
+  EXPECT_TRUE(pooled.ChildAt(4).ActiveSelf());
+  EXPECT_FALSE(pooled.ChildAt(5).ActiveSelf());
+
+  // Out of the camera's view a laid block removes itself; a pooled one waits for its next use.
+  const platform::Handle<platform::Node> laid = &Lay("blocks/Block_4", 30);
+  pooled.AddComponent<platform::MeshRenderer>().SetSize({0, 0, 60});  // seen as a laid block is
+  stage.Frames(1);
+  CameraAt(40);
+  CameraAt(500);
+  EXPECT_FALSE(laid.Exists());
+  EXPECT_FALSE(pooled.IsDestroyed());
 }
 
 TEST_F(PiecesTest, LengthsFollowTheCountOfPlatforms) {

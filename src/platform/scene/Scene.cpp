@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/Engine.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -110,6 +111,7 @@ Node& Scene::Instantiate(const Template& source, Node& parent) {
     throw;
   }
   CreateTree(node);
+  engine_.CountInstantiation();
   return node;
 }
 

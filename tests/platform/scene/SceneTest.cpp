@@ -60,6 +60,20 @@ TEST_F(SceneTest, NestedTemplatesTakeOverridesAndMatchPathsWithoutCase) {
   EXPECT_EQ(right.Child("First")->GetComponent<Probe>()->Target.Get(), right.Child("Second"));
 }
 
+TEST_F(SceneTest, TheEngineCountsEveryTemplateInstantiatedButNotTheTemplatesAFileNamesAsChildren) {
+  platform::Engine& engine = fixture.GetEngine();
+  fixture.Instantiate("templates/Row");  // holds two pairs, built with it
+  EXPECT_EQ(engine.InstantiatedTemplates(), 1u);
+  platform::Scene other(engine, "Other");
+  other.Build(*engine.GetResources().LoadTemplate("templates/Row"));  // a scene is built, not instantiated
+  EXPECT_EQ(engine.InstantiatedTemplates(), 1u);
+  other.Instantiate(*engine.GetResources().LoadTemplate("templates/Pair"), other.Root());
+  fixture.Instantiate("templates/Pair");
+  EXPECT_EQ(engine.InstantiatedTemplates(), 3u);
+  EXPECT_THROW(fixture.Instantiate("templates/Dangling"), platform::LoadError);
+  EXPECT_EQ(engine.InstantiatedTemplates(), 3u);
+}
+
 TEST_F(SceneTest, ChangingALoadedTemplateShowsInLaterInstances) {
   auto pair = fixture.GetEngine().GetResources().LoadTemplate("templates/Pair");
   auto& second = pair->Root().children[1].components[0];
