@@ -7,6 +7,7 @@
 namespace app {
 
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames) {
+  engine.SetLoadsInLockstep(true);
   double time = 0;
   for (std::uint64_t frame = 0; frame < frames; ++frame) {
     engine.Frame(1.0f / 60);
