@@ -14,6 +14,7 @@
 #include "world/Block.h"
 #include "world/Level.h"
 #include "world/World.h"
+#include "world/WorldResourceLoader.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
@@ -27,6 +28,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<AudioController>("AudioController");
   registry.Add<AdsController>("AdsController");
   registry.Add<World>("World");
+  registry.Add<WorldResourceLoader>("WorldResourceLoader");
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);
