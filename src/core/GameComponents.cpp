@@ -14,6 +14,7 @@
 #include "world/Block.h"
 #include "world/Level.h"
 #include "world/World.h"
+#include "world/WorldControllerCopy.h"
 #include "world/WorldResourceLoader.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
@@ -29,6 +30,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<AdsController>("AdsController");
   registry.Add<World>("World");
   registry.Add<WorldResourceLoader>("WorldResourceLoader");
+  registry.Add<WorldControllerCopy>("WorldControllerCopy");
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);
