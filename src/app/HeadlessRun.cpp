@@ -18,6 +18,7 @@ std::size_t CountNodes(platform::Scene& scene) {
 }  // namespace
 
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames) {
+  engine.SetLoadsInLockstep(true);
   double time = 0;
   std::size_t nodesAtFirstFrame = 0;
   std::uint64_t instantiatedAtFirstFrame = 0;

@@ -27,7 +27,8 @@ struct HeadlessSummary {
   std::uint64_t instantiatedAfterFirstFrame = 0;
 };
 
-/// Runs `frames` frames of 1/60 s back to back and reads the summary off the game.
+/// Runs `frames` frames of 1/60 s back to back, with asynchronous loads in lockstep so that the same seed replays
+/// the same run, and reads the summary off the game.
 HeadlessSummary RunHeadless(platform::Engine& engine, std::uint64_t frames);
 
 /// The summary of a run of `frames` frames and `time` scaled game seconds, read off the game as it stands now.

@@ -29,6 +29,7 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
       target->Bind();
       renderer->DrawFrame(scene, size);
     });
+    engine.SetLoadsInLockstep(true);  // the same command draws the same picture
     for (std::uint64_t frame = 0; frame < frames; ++frame) engine.Frame(1.0f / 60);
   }
   std::string error;

@@ -17,6 +17,8 @@
 #include "world/Level.h"
 #include "world/World.h"
 #include "world/WorldEndless.h"
+#include "world/WorldControllerCopy.h"
+#include "world/WorldResourceLoader.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<Main>("Main");
@@ -32,6 +34,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   registry.Add<AdsController>("AdsController");
   registry.Add<World>("World");
   registry.Add<WorldEndless>("WorldEndless");
+  registry.Add<WorldResourceLoader>("WorldResourceLoader");
+  registry.Add<WorldControllerCopy>("WorldControllerCopy");
   registry.Add<Level>("Level");
   registry.Add<Block>("Block");
   RegisterInterfaceComponents(registry);

@@ -56,6 +56,8 @@ void Engine::Frame(float realSeconds) {
     return;
   }
   scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
+  if (loadsInLockstep_) resources_.WaitForLoads();
+  resources_.DeliverLoads();
   scene.StartPending();
   ui_.Update(scene);
   scene.StepPhysics();

@@ -76,6 +76,10 @@ class Engine {
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
   /// Real seconds of the last frame, before the time scale.
   float RealDeltaTime() const { return realDeltaTime_; }
+  /// With this on, every asynchronous load completes at the start of the frame after the one that asked for it,
+  /// the frame waiting for the worker if need be, so that a headless run replays frame for frame. Off (the window
+  /// game), the frame loop waits for nothing and a load completes at the first frame start after its parse.
+  void SetLoadsInLockstep(bool inLockstep) { loadsInLockstep_ = inLockstep; }
 
   /// Templates instantiated into this engine's scenes so far (a scene's own file is built, not instantiated).
   std::uint64_t InstantiatedTemplates() const { return instantiatedTemplates_; }
@@ -84,7 +88,7 @@ class Engine {
 
   /// Called at the drawing moment of each frame; none when headless.
   void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
-  /// Runs one frame of `realSeconds` of real time.
+  /// Runs one frame of `realSeconds` of real time; asynchronous loads that are ready complete at its start.
   void Frame(float realSeconds);
 
  private:
@@ -108,6 +112,7 @@ class Engine {
   float realDeltaTime_ = 0;
   int targetFrameRate_ = 60;
   std::uint64_t instantiatedTemplates_ = 0;
+  bool loadsInLockstep_ = false;
   PixelSize screenSize_{540, 960};
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
 #include "actors/PlatformBase.h"
@@ -13,9 +12,8 @@
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Node.h"
 #include "world/Block.h"
-#include "world/Continue.h"
-#include "world/EasyFirst.h"
 #include "world/LevelDataFile.h"
+#include "world/World.h"
 
 namespace {
 
@@ -36,10 +34,6 @@ bool Fits(const BlockInfo& record, const Block& block) {
 }
 
 }  // namespace
-
-void WorldEndless::Describe(platform::Fields<WorldEndless>& fields) {
-  fields.Field("isClearSettings", &WorldEndless::isClearSettings).Field("isTest", &WorldEndless::isTest);
-}
 
 void WorldEndless::OnCreate() {
   const std::filesystem::path file = GetEngine().GetResources().DataFile(BLOCKS_FILE);
@@ -75,8 +69,7 @@ void WorldEndless::MatchRecordsToPool() {
 }
 
 void WorldEndless::OnStart() {
-  worldTransform = &GetNode();
-  if (isClearSettings) TheMain().GetGameSettings()->Delete();
+  StartBuilder();
   StartTask(CreateBlocks());
   if (!isTest) StartTask(SlowUpdate());
 }
@@ -103,10 +96,9 @@ void WorldEndless::CreateBlock() {
   const auto index = static_cast<std::size_t>(numberOfUsedBlock);
   const std::optional<std::size_t> record = ChooseRecord(index);
   if (Block* block = blocks[index].Get()) {
-    block->SetPosition({static_cast<float>(positionX), static_cast<float>(positionY), static_cast<float>(positionZ)});
+    block->SetPosition(BuildPoint());
     if (record) block->Restore((*infoBlocks)[*record]);
-    positionZ += block->Distance();
-    worldDistance += block->Distance();
+    Advance(block->Distance());
   }
   numberOfUsedBlock = numberOfUsedBlock + 1 == sizeBlocks ? 0 : numberOfUsedBlock + 1;
 }
@@ -116,7 +108,7 @@ std::optional<std::size_t> WorldEndless::ChooseRecord(std::size_t index) {
   if (fitting.empty()) return std::nullopt;
   // The level world's draw: the first ten blocks are favoured, less so as the score grows.
   platform::Random& random = GetEngine().GetRandom();
-  const std::size_t range = random.Value() < EasyFirstThreshold(score) ? FAVOURED_RECORDS : World::COUNT_BLOCKS;
+  const std::size_t range = random.Value() < World::BlockChance(score) ? FAVOURED_RECORDS : World::COUNT_BLOCKS;
   // Among the records that fit and lie in the range drawn; a block that no favoured record fits takes from the
   // whole range, and one that fits only records beyond it from those.
   const auto below = [&](std::size_t limit) {
@@ -135,11 +127,7 @@ void WorldEndless::UpdateScore(Platform* platform) {
   if (isTest) return;
   ++score;
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateScore(score);
-  if (score >= 1 && score % PLATFORMS_PER_SPEED_UP == 0) RaiseSpeed();
-}
-
-void WorldEndless::RaiseSpeed() {
-  if (auto* camera = dynamic_cast<CameraController*>(TheMain().GetCamera())) camera->IncreaseSpeed();
+  SpeedUpEvery(score, PLATFORMS_PER_SPEED_UP);
 }
 
 void WorldEndless::RestoreLastPosition(bool isWatchedVideo) {
@@ -148,11 +136,11 @@ void WorldEndless::RestoreLastPosition(bool isWatchedVideo) {
   // pooled one is not destroyed but cleared, and stays in its block for the block's next use.
   PlatformBase* pooled = LastTouchedPooledPlatform();
   if (!pooled || pooled->LastTouchTime() <= lastPlatformTime) {
-    ContinueFrom(*worldTransform, lastPlatform.Get(), lastPosition, isWatchedVideo);
+    ContinueAt(lastPlatform.Get(), lastPosition, isWatchedVideo);
     return;
   }
   pooled->Clear();
-  ContinueFrom(*worldTransform, nullptr, pooled->LastTouchPosition(), isWatchedVideo);
+  ContinueAt(nullptr, pooled->LastTouchPosition(), isWatchedVideo);
 }
 
 PlatformBase* WorldEndless::LastTouchedPooledPlatform() const {
@@ -168,5 +156,3 @@ PlatformBase* WorldEndless::LastTouchedPooledPlatform() const {
   }
   return latest;
 }
-
-int WorldEndless::GetScore() { return std::max(score, 0); }

@@ -4,27 +4,22 @@
 #include <vector>
 
 #include "core/WorldController.h"
-#include "platform/Vec3.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
 #include "world/BlockInfo.h"
-#include "world/World.h"
+#include "world/WorldBuilder.h"
 
 class Block;
 class Platform;
 class PlatformBase;
-
-namespace platform {
-class Node;
-}  // namespace platform
 
 /// The world builder of a run that instantiates nothing: a fixed pool of blocks stands in the scene, and the
 /// builder moves them, one after another in pool order, to the front of the run, restoring each from a record of
 /// the stored block list. A check every 1.2 s lays four more blocks once the front comes within 20 units of the
 /// hero. It counts a score, speeds the camera up every 40 points, ignores save platforms and gives the level
 /// world's continue.
-class WorldEndless : public WorldController {
+class WorldEndless : public WorldBuilder<WorldController> {
  public:
   /// Points between two speed-ups of the camera.
   static constexpr int PLATFORMS_PER_SPEED_UP = 40;
@@ -35,20 +30,15 @@ class WorldEndless : public WorldController {
   /// Blocks a creation task lays, one a frame.
   static constexpr int BLOCKS_PER_TASK = 4;
 
-  static void Describe(platform::Fields<WorldEndless>& fields);
+  static void Describe(platform::Fields<WorldEndless>& fields) { DescribeBuilder(fields); }
 
   /// Save platforms change nothing in this world.
   void SaveProgress() override {}
-  int GetScore() override;
   void UpdateScore(Platform* platform) override;
   void RestoreLastPosition(bool isWatchedVideo) override;
 
-  /// Where the next block goes along z.
-  int PositionZ() const { return positionZ; }
   /// The pool block the next creation step takes.
   int NumberOfUsedBlock() const { return numberOfUsedBlock; }
-  Platform* LastPlatform() const { return lastPlatform.Get(); }
-  platform::Vec3 LastPosition() const { return lastPosition; }
 
   /// Reads the stored block list and makes every active block of the scene one of the pool. Every pooled platform
   /// must have been created before: the pool stands before this builder's node in the scene.
@@ -64,7 +54,6 @@ class WorldEndless : public WorldController {
   std::optional<std::size_t> ChooseRecord(std::size_t index);
   /// Notes, for every pool block, the records that can be laid on it; reports a block that none fits.
   void MatchRecordsToPool();
-  void RaiseSpeed();
   /// The pooled platform touched last, or nullptr before the first touch.
   PlatformBase* LastTouchedPooledPlatform() const;
 
@@ -73,17 +62,5 @@ class WorldEndless : public WorldController {
   int sizeBlocks = 0;
   int numberOfUsedBlock = 0;
   std::vector<std::vector<std::size_t>> fittingRecords;  // by pool block, in list order
-
-  int worldDistance = World::WORLD_VISIBLE_DISTANCE;
-  int positionX = 0;
-  int positionY = 0;
-  int positionZ = 0;
-  bool isClearSettings = false;
-  bool isTest = false;
-  platform::Handle<platform::Node> worldTransform;
-  platform::Handle<Platform> lastPlatform;
-  platform::Vec3 lastPosition;
   double lastPlatformTime = -1;  // game time of the last landing reported
-  int progress = -1;
-  int score = -1;
 };

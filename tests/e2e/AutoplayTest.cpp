@@ -24,10 +24,10 @@ struct Summary {
 class AutoplayTest : public testing::Test {
  protected:
   /// Runs the demo on a settings file of its own and reads its summary line.
-  Summary Play(const std::string& settingsName, int frames) const {
+  Summary Play(const std::string& settingsName, int frames, const std::string& scene = "Game") const {
     const std::string command = std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --seed 1 --frames " +
-                                std::to_string(frames) + " --settings " + (folder / settingsName).string() +
-                                " 2>/dev/null";
+                                std::to_string(frames) + " --scene " + scene + " --settings " +
+                                (folder / settingsName).string() + " 2>/dev/null";
     const auto [exitCode, output] = e2e::RunCommand(command);
     EXPECT_EQ(exitCode, 0) << output;
     static const std::regex summary(
@@ -38,6 +38,14 @@ class AutoplayTest : public testing::Test {
       return {};
     }
     return {output, match[1], std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4])};
+  }
+
+  /// A settings file whose player has saved the last level: infinite mode.
+  void StoreInfinite(const std::string& settingsName) const {
+    platform::SqliteSettingsStore store(folder / settingsName);
+    GameSettings settings(store);
+    settings.SaveLevel(20);
+    settings.SaveLevel();
   }
 
   e2e::ScratchFolder folder{"hopway-autoplay"};
@@ -53,12 +61,7 @@ TEST_F(AutoplayTest, FromAnEmptyStoreTheBotPlaysThroughTheFirstLevelsAndTheRunRe
 }
 
 TEST_F(AutoplayTest, PastTheLastLevelTheBotPlaysTheEndlessLaneWithAGrowingScore) {
-  {
-    platform::SqliteSettingsStore store(folder / "endless.db");
-    GameSettings settings(store);
-    settings.SaveLevel(20);
-    settings.SaveLevel();  // the last level saved: infinite mode for good
-  }
+  StoreInfinite("endless.db");
   std::filesystem::copy_file(folder / "endless.db", folder / "longer.db");
   const Summary minute = Play("endless.db", 3600);
   const Summary five = Play("longer.db", 5 * 3600);
@@ -67,6 +70,25 @@ TEST_F(AutoplayTest, PastTheLastLevelTheBotPlaysTheEndlessLaneWithAGrowingScore)
   EXPECT_GT(five.score, 4 * minute.score);
   EXPECT_EQ(five.infinite, 1);
   EXPECT_NE(five.state, "GAME_OVER");
+}
+
+TEST_F(AutoplayTest, ThePreloadingWorldFeedsTheEndlessLaneFromBackgroundLoadsAndTheRunRepeatsExactly) {
+  StoreInfinite("particles.db");
+  std::filesystem::copy_file(folder / "particles.db", folder / "again.db");
+  const Summary five = Play("particles.db", 5 * 3600, "GameParticles");
+  EXPECT_EQ(five.infinite, 1);
+  EXPECT_GT(five.score, 5 * 60);
+  EXPECT_NE(five.state, "GAME_OVER");
+  EXPECT_EQ(Play("again.db", 5 * 3600, "GameParticles").line, five.line);
+}
+
+TEST_F(AutoplayTest, OnTheStandaloneCopysLaneTheBotWalksOnPastTheEndOfTheFirstLevel) {
+  // Level 1 is 30 platforms: a minute of hops goes far beyond it, onto the copies of level 2 laid ahead. The copy
+  // counts nothing and saves nothing.
+  const Summary minute = Play("copy.db", 3600, "GameCopy");
+  EXPECT_NE(minute.state, "GAME_OVER");
+  EXPECT_EQ(minute.level, 1);
+  EXPECT_EQ(minute.score, 0);
 }
 
 }  // namespace

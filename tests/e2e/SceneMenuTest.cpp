@@ -30,6 +30,8 @@ TEST_F(SceneMenuTest, EachButtonOpensItsScene) {
       {"ButtonGame", "Game"},
       {"ButtonGameTrial", "GameTrial"},
       {"ButtonGameParticlesRect", "GameParticlesRect"},
+      {"ButtonGameParticles", "GameParticles"},
+      {"ButtonGameCopy", "GameCopy"},
       {"ButtonBack", "Game"},
   };
   for (const Case& each : cases) {

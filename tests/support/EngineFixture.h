@@ -35,6 +35,7 @@ class EngineFixture {
   /// Runs the hand-made scene's frame steps in the engine's order.
   void Frame(platform::Scene& scene, float seconds = 1.0f / 60) {
     scene.BeginFrame(seconds * engine_.TimeScale());
+    engine_.GetResources().DeliverLoads();
     scene.StartPending();
     engine_.GetUi().Update(scene);
     scene.StepPhysics();

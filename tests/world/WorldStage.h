@@ -1,7 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/CameraController.h"
@@ -11,6 +16,7 @@
 #include "core/GameSettings.h"
 #include "core/IGameInterface.h"
 #include "core/Main.h"
+#include "platform/Random.h"
 #include "platform/scene/Template.h"
 #include "support/EngineFixture.h"
 #include "world/Level.h"
@@ -36,12 +42,22 @@ struct RecordingInterface : platform::Component, IGameInterface {
   void HideGameOverMenu() override { ++hiddenGameOver; }
 };
 
-/// The game's real level and block templates under a small scene: the main controller with the world builder, a
+/// A seed whose first draw lies in [low, high).
+inline std::uint32_t SeedDrawingBetween(float low, float high) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    platform::Random probe(seed);
+    const float draw = probe.Value();
+    if (draw >= low && draw < high) return seed;
+  }
+}
+
+/// The game's real level and block templates under a small scene: the main controller with a world builder, a
 /// hero without a body (so that it lands on nothing unless told) and the camera rig. Landings are reported by
 /// hand, as the platforms would report them.
 class WorldStage {
  public:
-  WorldStage() : fixture(HOPWAY_ASSETS) {
+  /// `builder` names the world builder's component type: World, or another builder put in its place.
+  explicit WorldStage(std::string builder = "World") : fixture(HOPWAY_ASSETS), builder(std::move(builder)) {
     RegisterGameComponents(fixture.GetRegistry());
     fixture.GetRegistry().Add<RecordingInterface>("RecordingInterface");
   }
@@ -49,16 +65,23 @@ class WorldStage {
   platform::Engine& Engine() { return fixture.GetEngine(); }
   GameSettings Settings() { return GameSettings(fixture.Store()); }
 
-  /// Builds the scene with the World fields given ("isTest", "isClearSettings", …) and runs its first frame.
+  /// Builds the scene with the builder's fields given ("isTest", "isClearSettings", …) and runs its first frame.
   void Start(const std::vector<std::pair<std::string, bool>>& worldFields = {}) {
+    Build(worldFields);
+    Frames(1);
+  }
+
+  /// Builds the scene, whose builder lays nothing before the first frame.
+  void Build(const std::vector<std::pair<std::string, bool>>& worldFields = {}) {
     platform::Resources& resources = Engine().GetResources();
     auto scene = platform::ParseTemplate("WorldTest", std::string(HOPWAY_TEST_DATA) + "/world/fixtures/WorldTest.json",
                                          fixture.GetRegistry(),
                                          [&](const std::string& path) { return resources.LoadTemplate(path); });
-    for (const auto& [field, value] : worldFields) scene->Root().children[0].FindComponent("World")->Set(field, value);
+    platform::ComponentDef& world = *scene->Root().children[0].FindComponent("World");
+    world.type = fixture.GetRegistry().Find(builder);
+    for (const auto& [field, value] : worldFields) world.Set(field, value);
     sceneTemplate = scene;
     fixture.EmptyScene().Build(*scene);
-    Frames(1);
   }
 
   void Frames(int count) {
@@ -66,7 +89,12 @@ class WorldStage {
   }
 
   platform::Scene& GetScene() { return Main::Instance()->GetNode().GetScene(); }
-  World& GetWorld() { return static_cast<World&>(*Main::Instance()->GetWorldController()); }
+  World& GetWorld() { return Builder<World>(); }
+  /// The world builder, of the type the stage was made with.
+  template <class T>
+  T& Builder() {
+    return *GetScene().FindComponent<T>();
+  }
   Hero& GetHero() { return *Main::Instance()->GetHero(); }
   CameraController& Camera() { return static_cast<CameraController&>(*Main::Instance()->GetCamera()); }
   RecordingInterface& Interface() { return *GetScene().FindComponent<RecordingInterface>(); }
@@ -74,7 +102,7 @@ class WorldStage {
   /// The pieces the world has laid, in order: the children of its node.
   std::vector<platform::Node*> Pieces() {
     std::vector<platform::Node*> pieces;
-    platform::Node& node = GetWorld().GetNode();
+    platform::Node& node = Main::Instance()->GetNode();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
       if (!node.ChildAt(i).IsDestroyed()) pieces.push_back(&node.ChildAt(i));
     }
@@ -84,18 +112,57 @@ class WorldStage {
   /// The active platforms laid so far, in tree order.
   std::vector<Platform*> Platforms() {
     std::vector<Platform*> platforms;
-    GetWorld().GetNode().GetComponentsInChildren(platforms);
+    Main::Instance()->GetNode().GetComponentsInChildren(platforms);
     return platforms;
+  }
+
+  /// A block choice at a known score: the draw lies in [low, high) and picks among the first ten (`favoured`) or
+  /// among all the blocks.
+  struct BlockDraw {
+    int score;
+    float low, high;
+    bool favoured;
+  };
+  /// For each draw in turn: lands up to its score, seeds the random source with a draw in its range, lets `lay` lay
+  /// one block at once, expects the block that draw picks among `countBlocks`, and lets the lane settle.
+  void ExpectBlockDraws(const std::vector<BlockDraw>& draws, int countBlocks, const std::function<void()>& lay) {
+    int score = -1;
+    for (const BlockDraw& draw : draws) {
+      SCOPED_TRACE(testing::Message() << "score " << draw.score << ", draw " << draw.low);
+      Land(draw.score - score);
+      score = draw.score;
+      const std::uint32_t seed = SeedDrawingBetween(draw.low, draw.high);
+      platform::Random probe(seed);
+      probe.Value();
+      const int expected = probe.Range(0, draw.favoured ? 10 : countBlocks);
+      Engine().GetRandom().Seed(seed);
+      lay();
+      EXPECT_EQ(Pieces().back()->Name(), "Block_" + std::to_string(expected));
+      Engine().GetResources().WaitForLoads();
+      Frames(12);
+    }
   }
 
   /// Reports `count` landings on the first platform laid.
   void Land(int count = 1) {
-    for (int i = 0; i < count; ++i) GetWorld().UpdateScore(Platforms().front());
+    for (int i = 0; i < count; ++i) Main::Instance()->GetWorldController()->UpdateScore(Platforms().front());
   }
 
  private:
   testing_support::EngineFixture fixture;
+  std::string builder;
   std::shared_ptr<platform::Template> sceneTemplate;
 };
+
+/// A seed with which the next random block, chosen at `favouredChance` among `countBlocks`, is one that `wanted`
+/// accepts; and that block's number.
+template <class Wanted>
+std::pair<std::uint32_t, int> SeedChoosingBlock(float favouredChance, int countBlocks, Wanted wanted) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    platform::Random probe(seed);
+    const int number = World::ChooseBlock(probe, favouredChance, countBlocks);
+    if (wanted(number)) return {seed, number};
+  }
+}
 
 }  // namespace world_test

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Random.h"
 #include "world/Block.h"
 #include "world/WorldStage.h"
 
@@ -166,15 +165,6 @@ TEST_F(WorldTest, ASaveInInfiniteModeLeavesTheStoreAndLaysTenMoreBlocks) {
   EXPECT_EQ(Main::Instance()->State(), Main::GameState::IDLE);
 }
 
-/// A seed whose first draw lies in [low, high).
-std::uint32_t SeedDrawingBetween(float low, float high) {
-  for (std::uint32_t seed = 1;; ++seed) {
-    platform::Random probe(seed);
-    const float draw = probe.Value();
-    if (draw >= low && draw < high) return seed;
-  }
-}
-
 TEST_F(WorldTest, TheFirstTenBlocksAreFavouredLessAsTheScoreGrows) {
   stage.Settings().SaveLevel(20);
   stage.Settings().SaveLevel();
@@ -182,27 +172,10 @@ TEST_F(WorldTest, TheFirstTenBlocksAreFavouredLessAsTheScoreGrows) {
   stage.Frames(12);
 
   // Each draw lies just below or just above the threshold of its score: 0.6 up to 24, 0.5 from 25, 0.3 from 75.
-  struct Case {
-    int score;
-    float low, high;
-    bool favoured;  // drawn from the first ten only
-  };
-  const Case cases[] = {{24, 0.5f, 0.6f, true},  {25, 0.5f, 0.6f, false}, {25, 0.4f, 0.5f, true},
-                        {200, 0.3f, 0.4f, false}, {200, 0.2f, 0.3f, true}};
-  int score = -1;
-  for (const Case& each : cases) {
-    SCOPED_TRACE(testing::Message() << "score " << each.score << ", draw " << each.low);
-    stage.Land(each.score - score);
-    score = each.score;
-    const std::uint32_t seed = SeedDrawingBetween(each.low, each.high);
-    platform::Random probe(seed);
-    probe.Value();
-    const std::string expected = "Block_" + std::to_string(probe.Range(0, each.favoured ? 10 : World::COUNT_BLOCKS));
-    stage.Engine().GetRandom().Seed(seed);
-    stage.GetWorld().SaveProgress();  // lays its first block at once, at this score
-    EXPECT_EQ(stage.Pieces().back()->Name(), expected);
-    stage.Frames(12);
-  }
+  // SaveProgress lays its first block at once, at the score of the moment.
+  stage.ExpectBlockDraws({{24, 0.5f, 0.6f, true}, {25, 0.5f, 0.6f, false}, {25, 0.4f, 0.5f, true},
+                          {200, 0.3f, 0.4f, false}, {200, 0.2f, 0.3f, true}},
+                         World::COUNT_BLOCKS, [&] { stage.GetWorld().SaveProgress(); });
 }
 
 TEST_F(WorldTest, AContinueInLevelModeKeepsTheShareAfterTheLandingOnTheNewPlatform) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -91,9 +93,23 @@ std::filesystem::path Resources::DataFile(std::string_view relativePath) const {
   return dataFolder_.parent_path() / path;
 }
 
+std::shared_ptr<Template> Resources::Cached(const std::string& key) const {
+  const std::lock_guard lock(cacheLock_);
+  const auto cached = templates_.find(key);
+  return cached != templates_.end() ? cached->second : nullptr;
+}
+
 std::shared_ptr<Template> Resources::LoadTemplate(std::string_view resourcePath) {
+  if (auto cached = Cached(Key(resourcePath))) return cached;
+  // One parse at a time, so that the nested loads of two parses never meet: when this thread gets the lock, a
+  // template the other thread was parsing is in the cache.
+  const std::lock_guard lock(parsing_);
+  return Parse(resourcePath);
+}
+
+std::shared_ptr<Template> Resources::Parse(std::string_view resourcePath) {
   const std::string key = Key(resourcePath);
-  if (const auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
+  if (auto cached = Cached(key)) return cached;
   const auto file = Find(resourcePath);
   if (!file) throw LoadError("no resource \"" + std::string(resourcePath) + "\" under " + (dataFolder_ / "Resources").string());
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
@@ -103,12 +119,13 @@ std::shared_ptr<Template> Resources::LoadTemplate(std::string_view resourcePath)
   std::shared_ptr<Template> loaded;
   try {
     loaded = ParseTemplate(std::string(resourcePath), *file, registry_,
-                           [this](const std::string& child) { return LoadTemplate(child); });
+                           [this](const std::string& child) { return Parse(child); });
   } catch (...) {
     loading_.pop_back();
     throw;
   }
   loading_.pop_back();
+  const std::lock_guard lock(cacheLock_);
   templates_.emplace(key, loaded);
   return loaded;
 }
@@ -128,6 +145,44 @@ std::vector<std::shared_ptr<Template>> Resources::LoadAll(std::string_view folde
   std::vector<std::shared_ptr<Template>> templates;
   for (const std::string& name : names) templates.push_back(LoadTemplate(name));
   return templates;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadTemplateAsync(std::string_view resourcePath) {
+  auto request = std::make_shared<ResourceRequest>(std::string(resourcePath));
+  try {
+    request->asset_ = Cached(Key(resourcePath));
+  } catch (const LoadError& error) {
+    request->error_ = error.what();
+  }
+  // A template loaded already, and a path refused outright, need no worker; they complete at the next frame.
+  if (request->asset_ || !request->error_.empty()) {
+    readyRequests_.push_back(request);
+    return request;
+  }
+  worker_.Push(request);
+  return request;
+}
+
+void Resources::LoadOnWorker(ResourceRequest& request) {
+  try {
+    request.asset_ = LoadTemplate(request.ResourcePath());
+  } catch (const std::exception& error) {
+    request.error_ = error.what();
+  } catch (...) {
+    request.error_ = "unknown error";
+  }
+}
+
+void Resources::DeliverLoads() {
+  // Loads asked for by the handlers below complete in a later frame.
+  std::vector<std::shared_ptr<ResourceRequest>> ready = std::exchange(readyRequests_, {});
+  for (auto& finished : worker_.TakeFinished()) ready.push_back(std::move(finished));
+  for (const auto& request : ready) {
+    if (!request->Error().empty()) {
+      Log::Error("loading \"" + request->ResourcePath() + "\" in the background failed: " + request->Error());
+    }
+    request->Complete();
+  }
 }
 
 }  // namespace platform

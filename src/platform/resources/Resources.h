@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/resources/AsyncOperation.h"
+#include "platform/resources/LoadWorker.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Template.h"
 
@@ -16,6 +19,10 @@ namespace platform {
 /// Everything the game loads by resource path: files under the data folder's "Resources", named without their
 /// extension and matched without regard to case. Templates are parsed once and shared, so a change to a loaded
 /// template shows in every later instance.
+///
+/// Templates load synchronously on the calling thread, or asynchronously on one worker thread. Both ways share
+/// the cache: one template is parsed at a time, by whichever thread asks first, and a path is never parsed twice.
+/// Everything else here belongs to the main thread.
 class Resources {
  public:
   /// `dataFolder` holds "Resources" (and the game's other data, such as "JSON").
@@ -31,20 +38,42 @@ class Resources {
   /// would leave it.
   std::filesystem::path DataFile(std::string_view relativePath) const;
 
-  /// The template at a resource path; throws LoadError when it is missing or broken.
+  /// The template at a resource path; throws LoadError when it is missing or broken. Safe on any thread: a
+  /// template that the worker is parsing at the time is waited for, not parsed again.
   std::shared_ptr<Template> LoadTemplate(std::string_view resourcePath);
   /// Every template directly in a folder, in natural name order ("Block_2" before "Block_10").
   std::vector<std::shared_ptr<Template>> LoadAll(std::string_view folder);
 
+  /// Starts loading a template off the main thread. The request completes at the start of a later frame, on the
+  /// main thread (DeliverLoads): a template already loaded at the next frame, another once the worker has parsed
+  /// it. A load that fails completes too, without a template, and is logged there with the file and the error.
+  std::shared_ptr<ResourceRequest> LoadTemplateAsync(std::string_view resourcePath);
+  /// Completes every asynchronous load that is ready, on the calling thread, which is the main one: the engine
+  /// calls it at the start of each frame. Waits for nothing.
+  void DeliverLoads();
+  /// Blocks until the worker has finished every load asked for so far, so that the next DeliverLoads completes
+  /// them all (runs that must replay frame for frame, and tests).
+  void WaitForLoads() { worker_.WaitUntilIdle(); }
+
  private:
   static std::string Key(std::string_view resourcePath);
   void Index();
+  /// The cached template under `key`, or nullptr.
+  std::shared_ptr<Template> Cached(const std::string& key) const;
+  /// Parses the template and the templates it names, caching each; the caller holds `parsing_`.
+  std::shared_ptr<Template> Parse(std::string_view resourcePath);
+  /// The worker's side of an asynchronous load.
+  void LoadOnWorker(ResourceRequest& request);
 
   std::filesystem::path dataFolder_;
   const ComponentRegistry& registry_;
-  std::map<std::string, std::filesystem::path> files_;  // lower-case path without extension -> file
+  std::map<std::string, std::filesystem::path> files_;  // lower-case path without extension -> file; never changes
+  mutable std::mutex cacheLock_;  // guards templates_
   std::map<std::string, std::shared_ptr<Template>> templates_;
+  std::mutex parsing_;  // held through a whole parse, nested templates included; guards loading_
   std::vector<std::string> loading_;  // templates being parsed, to refuse a template that contains itself
+  std::vector<std::shared_ptr<ResourceRequest>> readyRequests_;  // answered without the worker
+  LoadWorker worker_{[this](ResourceRequest& request) { LoadOnWorker(request); }};  // last: goes first
 };
 
 /// Compares names so that runs of digits count as numbers: "Block_2" < "Block_10".
