@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 
 #include "platform/Random.h"
+#include "platform/settings/LogCapture.h"
 #include "world/Block.h"
 #include "world/WorldStage.h"
 
@@ -35,6 +39,31 @@ TEST_F(WorldTest, LaysTheStoredLevelAtTheStart) {
   EXPECT_EQ(stage.GetWorld().CurrentLevel(), pieces[0]->GetComponent<Level>());
   EXPECT_EQ(stage.GetWorld().PositionZ(), LevelLength(*pieces[0]));
 }
+
+// A hand-edited or damaged store must not keep the game from starting: the nearest level is laid instead.
+class StoredLevelOutsideTheLevels : public WorldTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(StoredLevelOutsideTheLevels, LaysTheNearestLevelSaysSoOnceAndKeepsTheStoredValue) {
+  const int stored = GetParam().first, laid = GetParam().second;
+  stage.Settings().SaveLevel(stored);
+  platform::testing::LogCapture log;
+
+  stage.Start();
+
+  const auto pieces = stage.Pieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->Name(), "Level_" + std::to_string(laid));
+  EXPECT_EQ(stage.GetWorld().CurrentNumLevel(), laid);
+  EXPECT_EQ(stage.Settings().LoadLevel(), stored);
+  const auto said = std::count_if(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+    return line.text.starts_with("Stored level " + std::to_string(stored) + " ");
+  });
+  EXPECT_EQ(said, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelOutsideTheLevels,
+                         testing::Values(std::pair{0, 1}, std::pair{-1, 1}, std::pair{21, 20},
+                                         std::pair{INT_MAX, 20}));
 
 TEST_F(WorldTest, ProgressShowsTheTruncatedShareAndSpeedsTheCameraUpEveryTwentyPlatforms) {
   SetLevelCount(1, 40);
