@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/LoadError.h"
 
 namespace {
@@ -208,6 +209,23 @@ void Read(const Json& value, const std::string& where, BlockInfo& out) {
   if (platforms != object.end() && !platforms->is_null()) Read(*platforms, Child(where, "Platforms"), *out.Platforms);
 }
 
+/// Refuses a list of more blocks or platforms than MAX_BLOCKS_IN_A_LIST and MAX_PLATFORMS_IN_A_LIST, before any is
+/// read.
+void CheckBounds(const Json& list) {
+  if (!list.is_array()) return;
+  if (list.size() > MAX_BLOCKS_IN_A_LIST) {
+    throw platform::LoadError("more than " + std::to_string(MAX_BLOCKS_IN_A_LIST) + " blocks");
+  }
+  std::size_t platforms = 0;
+  for (const Json& block : list) {
+    const auto found = block.is_object() ? block.find("Platforms") : block.end();
+    if (found != block.end() && found->is_array()) platforms += found->size();
+  }
+  if (platforms > MAX_PLATFORMS_IN_A_LIST) {
+    throw platform::LoadError("more than " + std::to_string(MAX_PLATFORMS_IN_A_LIST) + " platforms");
+  }
+}
+
 }  // namespace
 
 std::string ToStoredForm(const std::vector<BlockInfo>& blocks) { return Text(blocks); }
@@ -222,10 +240,12 @@ std::string StoredFloat(float value) {
 std::vector<BlockInfo> BlockListFromStoredForm(std::string_view text) {
   Json parsed;
   try {
-    parsed = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw platform::LoadError(std::string("not valid JSON: ") + error.what());
+    parsed = platform::ParseJsonText(text);
+  } catch (const platform::JsonTextError& error) {
+    const std::string where = platform::MemberPath(error.At());
+    throw platform::LoadError((where.empty() ? "" : where + ": ") + "not valid JSON: " + error.what());
   }
+  CheckBounds(parsed);
   std::vector<BlockInfo> blocks;
   Read(parsed, "", blocks);
   return blocks;

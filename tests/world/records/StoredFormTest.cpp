@@ -111,6 +111,8 @@ TEST(StoredFormTest, TextThatIsNoBlockListIsRefusedWithWhatAndWhere) {
       {R"([{"Position":[0,18,-5]}])", "[0].Position: expected an object, found array"},
       {R"([{"Position":{"y":true}}])", "[0].Position.y: expected a number in the range of a 32-bit float, found true"},
       {R"([{"Position":{"x":1e39}}])", "[0].Position.x: expected a number in the range of a 32-bit float"},
+      {R"([{"Position":{"x":1e400}}])", "[0].Position.x: not valid JSON: "},  // beyond a double, too
+      {R"([{},{"Platforms":[{},{"StepScaleX":-1e999}]}])", "[1].Platforms[1].StepScaleX: not valid JSON"},
       {R"([{"Platforms":{}}])", "[0].Platforms: expected an array, found object"},
       {R"([{},{"Platforms":[{},{"IsFall":1}]}])", "[1].Platforms[1].IsFall: expected true or false, found 1"},
       {R"([{"Platforms":[{"StepScaleX":null}]}])", "[0].Platforms[0].StepScaleX: expected a 32-bit whole number, found null"},
@@ -121,6 +123,39 @@ TEST(StoredFormTest, TextThatIsNoBlockListIsRefusedWithWhatAndWhere) {
       ADD_FAILURE() << "read without error: " << text;
     } catch (const platform::LoadError& error) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(StoredFormTest, ListsPastTheBoundsAreRefusedBeforeAnyRecordIsRead) {
+  const auto list = [](std::size_t blocks, std::size_t platformsEach) {
+    std::string platforms = "[";
+    for (std::size_t i = 0; i < platformsEach; ++i) platforms += i ? ",{}" : "{}";
+    std::string text = "[";
+    for (std::size_t i = 0; i < blocks; ++i) text += std::string(i ? "," : "") + R"({"Platforms":)" + platforms + "]}";
+    return text + "]";
+  };
+  const struct {
+    std::string text;
+    const char* message;  // empty: it reads
+  } cases[] = {
+      {list(MAX_BLOCKS_IN_A_LIST, 0), ""},
+      {list(MAX_BLOCKS_IN_A_LIST + 1, 0), "more than 10000 blocks"},
+      {list(10, MAX_PLATFORMS_IN_A_LIST / 10), ""},
+      {list(1, MAX_PLATFORMS_IN_A_LIST + 1), "more than 100000 platforms"},
+      {list(2, MAX_PLATFORMS_IN_A_LIST / 2 + 1), "more than 100000 platforms"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text.size());
+    if (*message == '\0') {
+      EXPECT_NO_THROW(BlockListFromStoredForm(text));
+      continue;
+    }
+    try {
+      BlockListFromStoredForm(text);
+      ADD_FAILURE() << "read without error";
+    } catch (const platform::LoadError& error) {
+      EXPECT_STREQ(error.what(), message);
     }
   }
 }
