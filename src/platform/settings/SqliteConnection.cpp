@@ -18,13 +18,16 @@ constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1"
 constexpr const char* UPSERT_VALUE =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DELETE_ALL = "DELETE FROM settings";
+// The key of the trial write made when a file is opened; it is rolled back and never stored.
+constexpr std::string_view WRITE_CHECK_KEY = "write check";
 
 /// Damage means the file itself is bad. A lock, a permission or a full disk is not damage: that file is left alone.
-/// While the schema is being set up, a plain error means a "settings" object that is not ours.
+/// While the schema is being set up or tried, a plain error, a refused constraint or a type mismatch means a
+/// "settings" object that is not ours.
 OpenFailure Classify(int result, std::string reason, bool settingUpSchema) {
   const int primary = result & 0xff;
-  const bool damaged =
-      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (settingUpSchema && primary == SQLITE_ERROR);
+  const bool notOurs = primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (settingUpSchema && notOurs);
   return {damaged, std::move(reason)};
 }
 
@@ -100,8 +103,30 @@ std::optional<OpenFailure> SqliteConnection::CheckSchema() {
   if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
   const int objects = sqlite3_column_int(check.get(), 0);
   const int columns = sqlite3_column_int(check.get(), 1);
-  if (objects == 0 || (objects == 1 && columns == 2)) return std::nullopt;  // a new file, or one of ours
+  if (objects == 0) return std::nullopt;  // a new file
+  if (objects == 1 && columns == 2) return CheckWritable();
   return OpenFailure{true, "its \"settings\" table is not a settings table"};
+}
+
+std::optional<OpenFailure> SqliteConnection::CheckWritable() {
+  // A table that has the columns but takes no write (a view, another column that must be filled, a trigger that
+  // refuses) would lose every later write. The trial write is rolled back: the file is left as it was found.
+  if (const int begun = sqlite3_exec(database.get(), "SAVEPOINT write_check", nullptr, nullptr, nullptr);
+      begun != SQLITE_OK) {
+    return Classify(begun, LastError(), false);
+  }
+  StatementHandle trial;
+  std::optional<OpenFailure> failure = Prepare(UPSERT_VALUE, trial);
+  if (!failure) {
+    BindKey(trial.get(), WRITE_CHECK_KEY);
+    sqlite3_bind_int(trial.get(), 2, 0);
+    if (const int result = sqlite3_step(trial.get()); !Stepped(result)) {
+      failure = Classify(result, "it takes no write: " + LastError(), true);
+    }
+  }
+  trial.reset();
+  sqlite3_exec(database.get(), "ROLLBACK TO write_check; RELEASE write_check", nullptr, nullptr, nullptr);
+  return failure;
 }
 
 std::optional<OpenFailure> SqliteConnection::Prepare(const char* sql, StatementHandle& statement) {

@@ -51,6 +51,7 @@ class SqliteConnection {
   std::optional<OpenFailure> Open(const std::string& fileName);
   std::optional<OpenFailure> QuickCheck();
   std::optional<OpenFailure> CheckSchema();
+  std::optional<OpenFailure> CheckWritable();
   std::optional<OpenFailure> Prepare(const char* sql, StatementHandle& statement);
   std::string LastError() const;
 

@@ -35,6 +35,19 @@ void MakeForeignSettingsTable(const fs::path& file) {
       "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('x', 1)");
 }
 
+// The key and value columns are there, but no write the store makes can succeed.
+void MakeSettingsTableWithAnotherRequiredColumn(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, changed INTEGER NOT NULL);"
+      "INSERT INTO settings VALUES ('KEY_LEVEL', 4, 0)");
+}
+
+void MakeSettingsView(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE kept (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE VIEW settings AS SELECT key, value FROM kept");
+}
+
 void MakeDamagedPage(const fs::path& file) {
   {
     SqliteSettingsStore store(file);
@@ -103,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotADatabaseWithSideFiles",
                     [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
+        DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"SettingsView", MakeSettingsView, false},
         DamagedCase{"DamagedPage", MakeDamagedPage, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
