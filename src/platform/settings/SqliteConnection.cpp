@@ -18,8 +18,9 @@ constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1"
 constexpr const char* UPSERT_VALUE =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DELETE_ALL = "DELETE FROM settings";
-// The key of the trial write made when a file is opened; it is rolled back and never stored.
+// The trial write made when a file is opened; it is rolled back and never stored.
 constexpr std::string_view WRITE_CHECK_KEY = "write check";
+constexpr int WRITE_CHECK_VALUE = 1;
 
 /// Damage means the file itself is bad. A lock, a permission or a full disk is not damage: that file is left alone.
 /// While the schema is being set up or tried, a plain error, a refused constraint or a type mismatch means a
@@ -110,23 +111,33 @@ std::optional<OpenFailure> SqliteConnection::CheckSchema() {
 
 std::optional<OpenFailure> SqliteConnection::CheckWritable() {
   // A table that has the columns but takes no write (a view, another column that must be filled, a trigger that
-  // refuses) would lose every later write. The trial write is rolled back: the file is left as it was found.
+  // refuses or drops it) would lose every later write. The trial is rolled back: the file is left as it was found.
   if (const int begun = sqlite3_exec(database.get(), "SAVEPOINT write_check", nullptr, nullptr, nullptr);
       begun != SQLITE_OK) {
     return Classify(begun, LastError(), false);
   }
-  StatementHandle trial;
-  std::optional<OpenFailure> failure = Prepare(UPSERT_VALUE, trial);
-  if (!failure) {
-    BindKey(trial.get(), WRITE_CHECK_KEY);
-    sqlite3_bind_int(trial.get(), 2, 0);
-    if (const int result = sqlite3_step(trial.get()); !Stepped(result)) {
-      failure = Classify(result, "it takes no write: " + LastError(), true);
-    }
-  }
-  trial.reset();
+  std::optional<OpenFailure> failure = TrialWrite();
   sqlite3_exec(database.get(), "ROLLBACK TO write_check; RELEASE write_check", nullptr, nullptr, nullptr);
   return failure;
+}
+
+std::optional<OpenFailure> SqliteConnection::TrialWrite() {
+  StatementHandle write;
+  StatementHandle read;
+  if (auto failed = Prepare(UPSERT_VALUE, write)) return failed;
+  if (auto failed = Prepare(SELECT_VALUE, read)) return failed;
+  BindKey(write.get(), WRITE_CHECK_KEY);
+  sqlite3_bind_int(write.get(), 2, WRITE_CHECK_VALUE);
+  if (const int result = sqlite3_step(write.get()); !Stepped(result)) {
+    return Classify(result, "it takes no write: " + LastError(), true);
+  }
+  BindKey(read.get(), WRITE_CHECK_KEY);
+  const int result = sqlite3_step(read.get());
+  if (!Stepped(result)) return Classify(result, LastError(), true);
+  if (result != SQLITE_ROW || sqlite3_column_int(read.get(), 0) != WRITE_CHECK_VALUE) {
+    return OpenFailure{true, "it does not keep what is written to it"};
+  }
+  return std::nullopt;
 }
 
 std::optional<OpenFailure> SqliteConnection::Prepare(const char* sql, StatementHandle& statement) {

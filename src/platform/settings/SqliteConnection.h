@@ -52,6 +52,8 @@ class SqliteConnection {
   std::optional<OpenFailure> QuickCheck();
   std::optional<OpenFailure> CheckSchema();
   std::optional<OpenFailure> CheckWritable();
+  /// Writes a value and reads it back, inside the savepoint CheckWritable opens.
+  std::optional<OpenFailure> TrialWrite();
   std::optional<OpenFailure> Prepare(const char* sql, StatementHandle& statement);
   std::string LastError() const;
 

@@ -42,6 +42,12 @@ void MakeSettingsTableWithAnotherRequiredColumn(const fs::path& file) {
       "INSERT INTO settings VALUES ('KEY_LEVEL', 4, 0)");
 }
 
+void MakeSettingsTableThatDropsWrites(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE TRIGGER drop_writes BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END");
+}
+
 void MakeSettingsView(const fs::path& file) {
   testing::RawDatabase(file).Exec(
       "CREATE TABLE kept (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
@@ -117,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
         DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
         DamagedCase{"SettingsView", MakeSettingsView, false},
         DamagedCase{"DamagedPage", MakeDamagedPage, false}),
     [](const auto& info) { return std::string(info.param.name); });
