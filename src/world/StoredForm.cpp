@@ -143,11 +143,11 @@ void Read(const Json& value, const std::string& where, int& out) {
 }
 
 void Read(const Json& value, const std::string& where, float& out) {
-  // A number beyond the float range has no float to become.
-  if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
-    Fail(value, where, "a number in the range of a 32-bit float");
-  }
-  out = value.get<float>();
+  // A number that rounds to no finite float has no float to become. One a little past the largest float rounds to
+  // it: so does the text the writer gives the largest float itself ("3.40282347e+38").
+  const float number = value.is_number() ? static_cast<float>(value.get<double>()) : 0;
+  if (!value.is_number() || !std::isfinite(number)) Fail(value, where, "a number in the range of a 32-bit float");
+  out = number;
 }
 
 // The readers of compound values call one another through Member.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,6 +36,18 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {-0.000123456789f, "-0.00012345679"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(StoredFloat(value), text) << value;
+}
+
+// What is written must read back, also at the ends of the float range: the largest float is written as
+// "3.40282347e+38", which lies a little past it.
+TEST(StoredFormTest, FloatsAtTheEndsOfTheRangeReadBackFromWhatIsWritten) {
+  const auto read = BlockListFromStoredForm(FixtureText("largest_float.json"));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Position, (platform::Vec3{FLT_MAX, -FLT_MAX, 0}));
+  const std::string stored = ToStoredForm(read);
+  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":3.40282347e+38,)"
+                    R"("y":-3.40282347e+38,"z":0}}])");
+  EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
 }
 
 TEST(StoredFormTest, NonFiniteFloatsAreRefused) {
