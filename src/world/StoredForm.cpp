@@ -233,6 +233,8 @@ std::string ToStoredForm(const std::vector<LevelInfo>& levels) { return Text(lev
 
 std::string StoredFloat(float value) {
   if (!std::isfinite(value)) throw std::invalid_argument("the value " + WithDigits(value, 9) + " cannot be stored");
+  // "-0" would read back as a whole number, which has no negative zero: the text keeps what reads back.
+  if (value == 0) return "0";
   std::string text = WithDigits(value, 7);
   return ReadsBackAs(text, value) ? text : WithDigits(value, 9);
 }

@@ -26,6 +26,7 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {-70, "-70"},
       {2.5f, "2.5"},
       {0, "0"},
+      {-0.0f, "0"},  // "-0" reads back as a whole number, without the sign
       {0.3f, "0.3"},
       {123.456f, "123.456"},
       {1234567, "1234567"},
@@ -47,6 +48,14 @@ TEST(StoredFormTest, FloatsAtTheEndsOfTheRangeReadBackFromWhatIsWritten) {
   const std::string stored = ToStoredForm(read);
   EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":3.40282347e+38,)"
                     R"("y":-3.40282347e+38,"z":0}}])");
+  EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
+}
+
+// Found by the block list fuzz target (its crash, minimised, is the fixture): "-0.0" read and written again as
+// "-0", which reads back without the sign.
+TEST(StoredFormTest, NegativeZeroReadBackFromWhatIsWritten) {
+  const std::string stored = ToStoredForm(BlockListFromStoredForm(FixtureText("negative_zero.json")));
+  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":0,"y":0,"z":0}}])");
   EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
 }
 
