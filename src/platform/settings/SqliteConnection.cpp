@@ -10,10 +10,10 @@ constexpr int BUSY_TIMEOUT_MS = 500;
 
 constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-// How many objects are named "settings", and how many of the columns it should have it has.
+// How many columns the table "settings" has, and how many of those it should have. The table is looked up as SQL
+// finds it, whatever the case of its name or what the schema table says its name is.
 constexpr const char* SCHEMA_CHECK =
-    "SELECT COUNT(*), (SELECT COUNT(*) FROM pragma_table_info('settings') WHERE name IN ('key', 'value')) "
-    "FROM sqlite_master WHERE name = 'settings'";
+    "SELECT COUNT(*), COUNT(*) FILTER (WHERE lower(name) IN ('key', 'value')) FROM pragma_table_info('settings')";
 constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* UPSERT_VALUE =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -74,7 +74,7 @@ std::optional<OpenFailure> SqliteConnection::Open(const std::string& fileName) {
   // Nothing is written before the checks pass, and closing must not fold a journal into the file or remove it:
   // a damaged file is kept exactly as it was found.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (auto damage = QuickCheck()) return damage;
+  if (auto damage = IntegrityCheck()) return damage;
   if (auto foreign = CheckSchema()) return foreign;
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -88,9 +88,11 @@ std::optional<OpenFailure> SqliteConnection::Open(const std::string& fileName) {
   return Prepare(DELETE_ALL, deleteAll);
 }
 
-std::optional<OpenFailure> SqliteConnection::QuickCheck() {
+std::optional<OpenFailure> SqliteConnection::IntegrityCheck() {
+  // The full check, not the quick one: a table whose key index misses a row loses every write to that key, and the
+  // file is a few pages.
   StatementHandle check;
-  if (auto failed = Prepare("PRAGMA quick_check(1)", check)) return failed;
+  if (auto failed = Prepare("PRAGMA integrity_check(1)", check)) return failed;
   if (const int result = sqlite3_step(check.get()); !Stepped(result)) return Classify(result, LastError(), false);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
   const std::string text = verdict ? verdict : "no verdict";
@@ -102,10 +104,10 @@ std::optional<OpenFailure> SqliteConnection::CheckSchema() {
   StatementHandle check;
   if (auto failed = Prepare(SCHEMA_CHECK, check)) return failed;
   if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
-  const int objects = sqlite3_column_int(check.get(), 0);
-  const int columns = sqlite3_column_int(check.get(), 1);
-  if (objects == 0) return std::nullopt;  // a new file
-  if (objects == 1 && columns == 2) return CheckWritable();
+  const int columns = sqlite3_column_int(check.get(), 0);
+  const int ours = sqlite3_column_int(check.get(), 1);
+  if (columns == 0) return std::nullopt;  // a new file
+  if (ours == 2) return CheckWritable();
   return OpenFailure{true, "its \"settings\" table is not a settings table"};
 }
 

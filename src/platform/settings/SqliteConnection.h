@@ -49,7 +49,7 @@ class SqliteConnection {
   using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   std::optional<OpenFailure> Open(const std::string& fileName);
-  std::optional<OpenFailure> QuickCheck();
+  std::optional<OpenFailure> IntegrityCheck();
   std::optional<OpenFailure> CheckSchema();
   std::optional<OpenFailure> CheckWritable();
   /// Writes a value and reads it back, inside the savepoint CheckWritable opens.

@@ -48,6 +48,18 @@ void MakeSettingsTableThatDropsWrites(const fs::path& file) {
       "CREATE TRIGGER drop_writes BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END");
 }
 
+// Found by the settings fuzz target: a settings file whose key index misses the row of "KEY_LEVEL", so that a
+// write to it is lost. The quick check passes it; the full one does not.
+void CopyFileWithAKeyIndexThatMissesARow(const fs::path& file) {
+  fs::copy_file(fs::path(HOPWAY_TEST_DATA) / "platform/settings/fixtures/key-index-misses-a-row", file);
+}
+
+// The table's name in upper case, which SQL finds all the same.
+void MakeUpperCaseSettingsTableWithAnotherRequiredColumn(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE SETTINGS (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, changed INTEGER NOT NULL)");
+}
+
 void MakeSettingsView(const fs::path& file) {
   testing::RawDatabase(file).Exec(
       "CREATE TABLE kept (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
@@ -125,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
         DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
         DamagedCase{"SettingsView", MakeSettingsView, false},
+        DamagedCase{"UpperCaseSettingsTableWithAnotherRequiredColumn",
+                    MakeUpperCaseSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"KeyIndexThatMissesARow", CopyFileWithAKeyIndexThatMissesARow, false},
         DamagedCase{"DamagedPage", MakeDamagedPage, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
