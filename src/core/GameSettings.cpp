@@ -1,6 +1,10 @@
 #include "core/GameSettings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace {
 
@@ -9,6 +13,8 @@ constexpr int COUNT_LEVELS = 20;
 
 int ToStored(bool value) { return value ? 1 : 0; }
 
+int Playable(int storedLevel) { return std::clamp(storedLevel, 1, COUNT_LEVELS); }
+
 }  // namespace
 
 void GameSettings::SaveLevel(int level) { store.SetInt(KEY_LEVEL, level); }
@@ -16,15 +22,26 @@ void GameSettings::SaveLevel(int level) { store.SetInt(KEY_LEVEL, level); }
 void GameSettings::SaveLevel() {
   // Exactly 1: any other stored value still lets the level advance.
   if (store.GetInt(KEY_INFINITE, 0) == 1) return;
-  const std::int64_t next = std::int64_t{LoadLevel()} + 1;  // 64 bits: a stored INT_MAX is past the last level too
+  // From the level that was laid, so that a stored level below the first still advances past it.
+  const int next = Playable(LoadLevel()) + 1;
   if (next > COUNT_LEVELS) {
     store.SetInt(KEY_INFINITE, 1);
   } else {
-    SaveLevel(static_cast<int>(next));
+    SaveLevel(next);
   }
 }
 
 int GameSettings::LoadLevel() const { return store.GetInt(KEY_LEVEL, 1); }
+
+int GameSettings::LoadPlayableLevel() const {
+  const int stored = LoadLevel();
+  const int playable = Playable(stored);
+  if (playable != stored) {
+    platform::Log::Warning("Stored level " + std::to_string(stored) + " is not one of 1 to " +
+                           std::to_string(COUNT_LEVELS) + "; level " + std::to_string(playable) + " is played");
+  }
+  return playable;
+}
 
 bool GameSettings::IsInfinite() const { return store.GetInt(KEY_INFINITE, 0) != 0; }
 

@@ -30,10 +30,15 @@ class GameSettings {
 
   /// Stores `level` as the level reached.
   void SaveLevel(int level);
-  /// Advances the level reached; saving the last level switches infinite mode on for good.
+  /// Advances the level reached from the level played (LoadPlayableLevel); saving the last level switches infinite
+  /// mode on for good.
   void SaveLevel();
-  /// The level the player plays next, 1 by default.
+  /// The level the player plays next, 1 by default, as stored.
   int LoadLevel() const;
+  /// The stored level brought into 1 … 20: the level a world builder lays. A hand-edited or damaged value must not
+  /// keep the game from starting, so one outside is logged (one line per call) and laid as the nearest level; the
+  /// stored value is left as it is.
+  int LoadPlayableLevel() const;
   bool IsInfinite() const;
 
   /// Stores `newScore` only when it beats the best score.

@@ -11,7 +11,8 @@
 #include "world/World.h"
 
 void Block::Describe(platform::Fields<Block>& fields) {
-  fields.Field("IsMutated", &Block::IsMutated).Field("CountPlatforms", &Block::CountPlatforms);
+  fields.Field("IsMutated", &Block::IsMutated)
+      .Field("CountPlatforms", &Block::CountPlatforms, {0, MAX_COUNT_PLATFORMS});
 }
 
 int Block::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }

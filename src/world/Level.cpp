@@ -6,7 +6,9 @@
 #include "world/Block.h"
 #include "world/World.h"
 
-void Level::Describe(platform::Fields<Level>& fields) { fields.Field("CountPlatforms", &Level::CountPlatforms); }
+void Level::Describe(platform::Fields<Level>& fields) {
+  fields.Field("CountPlatforms", &Level::CountPlatforms, {0, MAX_COUNT_PLATFORMS});
+}
 
 int Level::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }
 

@@ -39,7 +39,7 @@ class OpenFile {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-/// The whole content of a file; throws LoadError naming the file.
+/// The whole content of a file of at most MAX_RECORD_LIST_BYTES; throws LoadError naming the file.
 std::string ReadText(const std::filesystem::path& file) {
   OpenFile input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!input.IsOpen()) throw platform::LoadError(file.string() + ": cannot be opened: " + std::strerror(errno));
@@ -51,6 +51,10 @@ std::string ReadText(const std::filesystem::path& file) {
     if (read < 0 && errno == EINTR) continue;
     if (read < 0) throw platform::LoadError(file.string() + ": cannot be read: " + std::strerror(errno));
     text.append(buffer, static_cast<std::size_t>(read));
+    if (text.size() > MAX_RECORD_LIST_BYTES) {
+      throw platform::LoadError(file.string() + ": more than the " + std::to_string(MAX_RECORD_LIST_BYTES) +
+                                " bytes a record list may have");
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,12 @@ inline constexpr std::string_view BLOCKS_FILE = "Assets/JSON/blocks.json";
 /// The level list, written by the template export.
 inline constexpr std::string_view LEVELS_FILE = "Assets/JSON/levels.json";
 
+/// The largest block list file read: far above what the game's export writes (about 100 KB).
+inline constexpr std::size_t MAX_RECORD_LIST_BYTES = 8 * 1024 * 1024;
+
 /// Reads a block list file (see BlockListFromStoredForm). The file is not created when missing and is closed
 /// before this returns. Throws platform::LoadError naming the file, and the member for a wrong value, when the
-/// file is missing, unreadable or not a block list.
+/// file is missing, unreadable, larger than MAX_RECORD_LIST_BYTES or not a block list.
 std::vector<BlockInfo> ReadBlockList(const std::filesystem::path& file);
 
 /// Writes a record list to a file in the stored form, creating it or replacing all it held. The text goes to a

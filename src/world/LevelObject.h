@@ -7,6 +7,10 @@
 /// piece, so that "out of every camera's view" means "passed".
 class LevelObject : public BaseObjectScene {
  public:
+  /// The most platform steps a template may give a piece: far beyond any level, and small enough that a piece's
+  /// length (CountPlatforms × 5) and a lane of such pieces stay well inside an int.
+  static constexpr int MAX_COUNT_PLATFORMS = 100'000;
+
   void OnBecameInvisible() override;
 
  protected:

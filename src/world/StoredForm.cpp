@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/scene/FieldCodec.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/LoadError.h"
 
 namespace {
@@ -142,11 +143,11 @@ void Read(const Json& value, const std::string& where, int& out) {
 }
 
 void Read(const Json& value, const std::string& where, float& out) {
-  // A number beyond the float range has no float to become.
-  if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
-    Fail(value, where, "a number in the range of a 32-bit float");
-  }
-  out = value.get<float>();
+  // A number that rounds to no finite float has no float to become. One a little past the largest float rounds to
+  // it: so does the text the writer gives the largest float itself ("3.40282347e+38").
+  const float number = value.is_number() ? static_cast<float>(value.get<double>()) : 0;
+  if (!value.is_number() || !std::isfinite(number)) Fail(value, where, "a number in the range of a 32-bit float");
+  out = number;
 }
 
 // The readers of compound values call one another through Member.
@@ -208,6 +209,23 @@ void Read(const Json& value, const std::string& where, BlockInfo& out) {
   if (platforms != object.end() && !platforms->is_null()) Read(*platforms, Child(where, "Platforms"), *out.Platforms);
 }
 
+/// Refuses a list of more blocks or platforms than MAX_BLOCKS_IN_A_LIST and MAX_PLATFORMS_IN_A_LIST, before any is
+/// read.
+void CheckBounds(const Json& list) {
+  if (!list.is_array()) return;
+  if (list.size() > MAX_BLOCKS_IN_A_LIST) {
+    throw platform::LoadError("more than " + std::to_string(MAX_BLOCKS_IN_A_LIST) + " blocks");
+  }
+  std::size_t platforms = 0;
+  for (const Json& block : list) {
+    const auto found = block.is_object() ? block.find("Platforms") : block.end();
+    if (found != block.end() && found->is_array()) platforms += found->size();
+  }
+  if (platforms > MAX_PLATFORMS_IN_A_LIST) {
+    throw platform::LoadError("more than " + std::to_string(MAX_PLATFORMS_IN_A_LIST) + " platforms");
+  }
+}
+
 }  // namespace
 
 std::string ToStoredForm(const std::vector<BlockInfo>& blocks) { return Text(blocks); }
@@ -215,6 +233,8 @@ std::string ToStoredForm(const std::vector<LevelInfo>& levels) { return Text(lev
 
 std::string StoredFloat(float value) {
   if (!std::isfinite(value)) throw std::invalid_argument("the value " + WithDigits(value, 9) + " cannot be stored");
+  // "-0" would read back as a whole number, which has no negative zero: the text keeps what reads back.
+  if (value == 0) return "0";
   std::string text = WithDigits(value, 7);
   return ReadsBackAs(text, value) ? text : WithDigits(value, 9);
 }
@@ -222,10 +242,12 @@ std::string StoredFloat(float value) {
 std::vector<BlockInfo> BlockListFromStoredForm(std::string_view text) {
   Json parsed;
   try {
-    parsed = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw platform::LoadError(std::string("not valid JSON: ") + error.what());
+    parsed = platform::ParseJsonText(text);
+  } catch (const platform::JsonTextError& error) {
+    const std::string where = platform::MemberPath(error.At());
+    throw platform::LoadError((where.empty() ? "" : where + ": ") + "not valid JSON: " + error.what());
   }
+  CheckBounds(parsed);
   std::vector<BlockInfo> blocks;
   Read(parsed, "", blocks);
   return blocks;

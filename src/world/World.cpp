@@ -18,7 +18,7 @@ void World::OnStart() {
     currentNumLevel = COUNT_LEVELS;
     StartTask(CreateBlocks(COUNT_START_BLOCKS));
   } else {
-    currentNumLevel = settings.LoadLevel();
+    currentNumLevel = settings.LoadPlayableLevel();
     CreateLevel(currentNumLevel);
   }
 }

@@ -18,7 +18,7 @@ void WorldControllerCopy::OnStart() {
     currentNumLevel = COUNT_LEVELS;
     CreateBlocks();
   } else {
-    currentNumLevel = settings.LoadLevel();
+    currentNumLevel = settings.LoadPlayableLevel();
     CreateLevel(currentNumLevel);
     currentLevel = worldTransform->GetComponentInChildren<Level>();
   }

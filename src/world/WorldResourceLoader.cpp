@@ -39,7 +39,7 @@ void WorldResourceLoader::OnStart() {
     currentNumLevel = COUNT_LEVELS;
     StartTask(CreateLevelBlocks(World::COUNT_START_BLOCKS));
   } else {
-    currentNumLevel = settings.LoadLevel();
+    currentNumLevel = settings.LoadPlayableLevel();
     CreateLevel(currentNumLevel);
     currentLevel = worldTransform->GetComponentInChildren<Level>();
   }

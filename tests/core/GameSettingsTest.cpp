@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/GameSettings.h"
+#include "platform/settings/LogCapture.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace {
@@ -125,8 +126,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveLevelRule,
                                            SaveLevelCase{"InfiniteOtherThanOneStillAdvances", 5, 2, 6, 2},
                                            SaveLevelCase{"ZeroInfiniteAdvances", 5, 0, 6, 0},
                                            SaveLevelCase{"PastTheLastLevelSwitchesOnInfinite", 30, {}, 30, 1},
-                                           SaveLevelCase{"LargestLevelDoesNotOverflow", INT_MAX, {}, INT_MAX, 1}),
+                                           SaveLevelCase{"LargestLevelDoesNotOverflow", INT_MAX, {}, INT_MAX, 1},
+                                           // Level 1 was laid for it, so the save leads on to level 2.
+                                           SaveLevelCase{"BelowTheFirstLevelAdvancesPastIt", -7, {}, 2, {}},
+                                           SaveLevelCase{"SmallestLevelAdvancesPastTheFirst", INT_MIN, {}, 2, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSettingsTest, PlayableLevelBringsAStoredLevelIntoTheLevelsAndSaysSoOnce) {
+  const std::pair<std::optional<int>, int> cases[] = {
+      {{}, 1}, {1, 1}, {13, 13}, {20, 20}, {0, 1}, {-1, 1}, {INT_MIN, 1}, {21, 20}, {INT_MAX, 20},
+  };
+  for (const auto& [stored, playable] : cases) {
+    SCOPED_TRACE(stored.value_or(-12345));
+    store.DeleteAll();
+    store.Seed(GameSettings::KEY_LEVEL, stored);
+    const int writesBefore = store.writes;
+    platform::testing::LogCapture log;
+
+    EXPECT_EQ(settings.LoadPlayableLevel(), playable);
+
+    EXPECT_EQ(store.Stored(GameSettings::KEY_LEVEL), stored) << "the stored value is kept as it is";
+    EXPECT_EQ(store.writes, writesBefore);
+    const bool outside = stored && *stored != playable;
+    ASSERT_EQ(log.Lines().size(), outside ? 1u : 0u);
+    if (outside) {
+      EXPECT_EQ(log.Lines()[0].level, "warning");
+      EXPECT_EQ(log.Lines()[0].text, "Stored level " + std::to_string(*stored) + " is not one of 1 to 20; level " +
+                                         std::to_string(playable) + " is played");
+    }
+  }
+}
 
 TEST_F(GameSettingsTest, InfiniteIsAnyStoredValueButZero) {
   for (const auto& [stored, infinite] : {std::pair{0, false}, {1, true}, {2, true}, {-1, true}}) {

@@ -31,6 +31,18 @@ inline Result RunCommand(const std::string& command) {
   return result;
 }
 
+/// What the command line of a game run puts before the executable for the leak check of a sanitizer build: leaks
+/// inside the system libraries that tests/e2e/system-leaks.supp names are not the game's; any other fails the run.
+inline std::string LeakCheck() {
+#ifdef HOPWAY_KEEP_LIBRARIES_LOADED
+  return std::string("LD_PRELOAD=") + HOPWAY_KEEP_LIBRARIES_LOADED +
+         " ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 LSAN_OPTIONS=suppressions=" + HOPWAY_TEST_DATA +
+         "/e2e/system-leaks.supp ";
+#else
+  return {};
+#endif
+}
+
 /// A temporary folder of one test's own, for its settings files and pictures; removed with it.
 class ScratchFolder {
  public:

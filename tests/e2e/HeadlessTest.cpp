@@ -5,7 +5,9 @@
 #include <regex>
 #include <string>
 
+#include "core/GameSettings.h"
 #include "e2e/GameProcess.h"
+#include "platform/settings/SqliteSettingsStore.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ TEST_F(HeadlessTest, BrokenSceneIsReportedWithFileNodeAndFieldAndANonZeroExit) {
   EXPECT_THAT(result.output, HasSubstr("Game/Main"));
   EXPECT_THAT(result.output, HasSubstr("\"hero\""));
   EXPECT_THAT(result.output, testing::Not(HasSubstr("summary")));
+}
+
+TEST_F(HeadlessTest, AStoredLevelThatIsNoLevelStillStartsTheGame) {
+  for (const int stored : {0, 2147483647}) {
+    SCOPED_TRACE(stored);
+    {
+      platform::SqliteSettingsStore store(folder / "settings.db");
+      GameSettings(store).SaveLevel(stored);
+    }
+    const Result result = Run("--headless --frames 30");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr("Stored level " + std::to_string(stored) + " is not one of 1 to 20"));
+    EXPECT_THAT(result.output, HasSubstr("summary frames=30"));
+  }
 }
 
 TEST_F(HeadlessTest, CommandLineAnswersAndRefusals) {

@@ -57,11 +57,9 @@ using e2e::Result;
 
 class ScreenshotTest : public testing::Test {
  protected:
-  /// Runs the game with the offscreen video driver and no sound device, so that no display is needed. In a
-  /// sanitizer build the leak check is off for these runs: the OpenGL driver leaks when its context goes and
-  /// unloads itself before the check, so its blocks cannot be told from the game's. Memory errors are still caught.
+  /// Runs the game with the offscreen video driver and no sound device, so that no display is needed.
   Result Run(const std::string& arguments) const {
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
                                 std::string(HOPWAY_EXECUTABLE) + " --settings " +
                                 (folder / "settings.db").string() + " " + arguments + " 2>&1";
     return e2e::RunCommand(command);

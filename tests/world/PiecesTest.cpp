@@ -6,6 +6,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/BlockInfo.h"
+#include "platform/scene/LoadError.h"
+#include "platform/scene/Template.h"
 #include "world/Block.h"
 #include "world/WorldStage.h"
 
@@ -124,6 +126,30 @@ TEST_F(PiecesTest, LengthsFollowTheCountOfPlatforms) {
   level.CalculateDistance();  // adds its blocks' counts to what it had
   EXPECT_EQ(level.CountPlatforms, authored + 1);
   EXPECT_EQ(level.Distance(), (authored + 1) * 5);
+}
+
+// A piece is CountPlatforms × 5 long: a count whose length an int cannot hold is refused when the template is read.
+TEST_F(PiecesTest, TemplatesGivePiecesOnlyCountsWhoseLengthsFit) {
+  platform::ComponentRegistry registry;
+  RegisterGameComponents(registry);
+  const auto read = [&](const std::string& type, const std::string& count) -> std::string {
+    const std::string text = R"({"name":"Piece","components":[{"type":")" + type + R"(","CountPlatforms":)" + count + "}]}";
+    try {
+      platform::ParseTemplateText("levels/Piece", "levels/Piece.json", text, registry, {});
+      return "";
+    } catch (const platform::LoadError& error) {
+      return error.what();
+    }
+  };
+  for (const std::string type : {"Level", "Block"}) {
+    SCOPED_TRACE(type);
+    for (const char* fits : {"0", "150", "100000"}) EXPECT_EQ(read(type, fits), "") << fits;
+    for (const char* refused : {"429496730", "2147483647", "100001", "-1", "-2147483648"}) {
+      EXPECT_EQ(read(type, refused), "levels/Piece.json: node \"Piece: component " + type +
+                                         "\": field \"CountPlatforms\": expected a whole number from 0 to 100000")
+          << refused;
+    }
+  }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 
+#include "platform/Random.h"
+#include "platform/settings/LogCapture.h"
 #include "world/Block.h"
 #include "world/WorldStage.h"
 
 namespace {
 
 using world_test::WorldStage;
-
 
 class WorldTest : public testing::Test {
  protected:
@@ -20,7 +24,6 @@ class WorldTest : public testing::Test {
         .FindComponent("Level")->Set("CountPlatforms", count);
   }
   int LevelLength(platform::Node& piece) { return piece.GetComponent<Level>()->CountPlatforms * 5; }
-
 };
 
 TEST_F(WorldTest, LaysTheStoredLevelAtTheStart) {
@@ -34,6 +37,42 @@ TEST_F(WorldTest, LaysTheStoredLevelAtTheStart) {
   EXPECT_EQ(stage.GetWorld().CurrentLevel(), pieces[0]->GetComponent<Level>());
   EXPECT_EQ(stage.GetWorld().PositionZ(), LevelLength(*pieces[0]));
 }
+
+// A hand-edited or damaged store must not keep the game from starting: every world builder that lays levels lays
+// the nearest one instead.
+struct StoredLevelCase {
+  const char* builder;
+  int stored;
+  int laid;
+};
+
+class StoredLevelOutsideTheLevels : public testing::TestWithParam<StoredLevelCase> {};
+
+TEST_P(StoredLevelOutsideTheLevels, LaysTheNearestLevelSaysSoOnceAndKeepsTheStoredValue) {
+  const StoredLevelCase& each = GetParam();
+  WorldStage stage{each.builder};
+  stage.Settings().SaveLevel(each.stored);
+  platform::testing::LogCapture log;
+
+  stage.Start();
+
+  const auto pieces = stage.Pieces();
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces[0]->Name(), "Level_" + std::to_string(each.laid));
+  EXPECT_EQ(stage.Settings().LoadLevel(), each.stored);
+  const auto said = std::count_if(log.Lines().begin(), log.Lines().end(), [&](const auto& line) {
+    return line.text.starts_with("Stored level " + std::to_string(each.stored) + " ");
+  });
+  EXPECT_EQ(said, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelOutsideTheLevels,
+                         testing::Values(StoredLevelCase{"World", 0, 1}, StoredLevelCase{"World", -1, 1},
+                                         StoredLevelCase{"World", 21, 20}, StoredLevelCase{"World", INT_MAX, 20},
+                                         StoredLevelCase{"WorldResourceLoader", 0, 1},
+                                         StoredLevelCase{"WorldResourceLoader", INT_MAX, 20},
+                                         StoredLevelCase{"WorldControllerCopy", -1, 1},
+                                         StoredLevelCase{"WorldControllerCopy", 21, 20}));
 
 TEST_F(WorldTest, ProgressShowsTheTruncatedShareAndSpeedsTheCameraUpEveryTwentyPlatforms) {
   SetLevelCount(1, 40);

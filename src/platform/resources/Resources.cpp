@@ -115,6 +115,11 @@ std::shared_ptr<Template> Resources::Parse(std::string_view resourcePath) {
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
     throw LoadError(file->string() + ": the template contains itself");
   }
+  // Each template inside another nests its nodes one level deeper; refused here, before the stack runs out.
+  if (loading_.size() >= static_cast<std::size_t>(TemplateLimits::kDepth)) {
+    throw LoadError(file->string() + ": templates inside templates nest more than " +
+                    std::to_string(TemplateLimits::kDepth) + " levels deep");
+  }
   loading_.push_back(key);
   std::shared_ptr<Template> loaded;
   try {

@@ -44,11 +44,31 @@ struct IsHandle<Handle<T>> : std::true_type {
   using Target = T;
 };
 
+/// The whole numbers a field accepts, both ends included.
+struct IntRange {
+  int min;
+  int max;
+};
+
 /// Declares the fields of component type T; a component's static `Describe(Fields<T>&)` receives one.
 template <class T>
 class Fields {
  public:
   explicit Fields(ComponentType& type) : type_(type) {}
+
+  /// A whole-number field whose file value must lie in `range`.
+  Fields& Field(std::string name, int T::*member, IntRange range) {
+    Field(std::move(name), member);
+    auto& read = type_.fields.back().read;
+    read = [unbounded = std::move(read), range](const Json& value, FieldSetter& setter) -> std::string {
+      const auto number = FieldCodec<int>::Read(value);
+      if (number && (*number < range.min || *number > range.max)) {
+        return "expected a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+      }
+      return unbounded(value, setter);
+    };
+    return *this;
+  }
 
   template <class V>
   Fields& Field(std::string name, V T::*member) {

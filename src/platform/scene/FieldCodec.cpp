@@ -25,8 +25,9 @@ std::optional<Color> FieldCodec<Color>::Read(const Json& value) {
   if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
   float channels[4] = {0, 0, 0, 1};
   for (std::size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) return std::nullopt;
-    channels[i] = value[i].get<float>();
+    const auto channel = FieldCodec<float>::Read(value[i]);
+    if (!channel) return std::nullopt;
+    channels[i] = *channel;
   }
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }

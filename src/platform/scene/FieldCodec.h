@@ -68,10 +68,10 @@ struct FieldCodec<Vec3> {
   static constexpr const char* kExpected = "an array of three numbers";
   static std::optional<Vec3> Read(const Json& value) {
     if (!value.is_array() || value.size() != 3) return std::nullopt;
-    for (const auto& number : value) {
-      if (!number.is_number()) return std::nullopt;
-    }
-    return Vec3{value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    const auto x = FieldCodec<float>::Read(value[0]), y = FieldCodec<float>::Read(value[1]),
+               z = FieldCodec<float>::Read(value[2]);
+    if (!x || !y || !z) return std::nullopt;
+    return Vec3{*x, *y, *z};
   }
 };
 

@@ -36,8 +36,10 @@ class Handle {
   /// A handle to an object; for an interface type, pass the object that implements it as `owner`.
   Handle(T* target, const Object& owner) : lifeline_(target ? owner.GetLifeline() : nullptr), target_(target) {}
 
-  template <class U = T, std::enable_if_t<std::is_base_of_v<Object, U>, int> = 0>
-  Handle(T* target)
+  /// A handle to an object. The pointer's type is deduced, so that the check runs on a type actually passed and
+  /// never on T itself: a class may hold a Handle<T> while T is only declared.
+  template <class U, std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>, int> = 0>
+  Handle(U* target)
       : lifeline_(target ? static_cast<const Object*>(target)->GetLifeline() : nullptr), target_(target) {}
 
   template <class U, std::enable_if_t<std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>, int> = 0>

@@ -1,8 +1,11 @@
 #include "platform/scene/Template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "platform/scene/JsonText.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -13,9 +16,11 @@ class Parser {
   Parser(const std::filesystem::path& file, const ComponentRegistry& registry, const TemplateSource& loadChild)
       : file_(file), registry_(registry), loadChild_(loadChild) {}
 
-  NodeDef ParseNode(const Json& json, const std::string& parentPath) {
+  /// A node `depth` levels down from the file's root, which is at level 1.
+  NodeDef ParseNode(const Json& json, const std::string& parentPath, int depth) {
     if (!json.is_object()) Fail(parentPath, "a node must be an object");
     NodeDef node;
+    TemplateSize added;
     if (json.contains("template")) {
       const auto& path = json["template"];
       if (!path.is_string()) Fail(parentPath, "\"template\" must be a resource path");
@@ -26,8 +31,10 @@ class Parser {
       node.position = root.position;
       node.rotation = root.rotation;
       node.scale = root.scale;
+      added = node.source->Size();
     }
     const std::string at = NodePath(parentPath, json, node.name);
+    Count(added, depth, at);
     for (const auto& [key, value] : json.items()) {
       if (key == "name") {
         node.name = Read<std::string>(value, at, key);
@@ -44,7 +51,7 @@ class Parser {
         for (const auto& component : value) node.components.push_back(ParseComponent(component, at));
       } else if (key == "children" && !node.source) {
         if (!value.is_array()) Fail(at, "\"children\" must be an array");
-        for (const auto& child : value) node.children.push_back(ParseNode(child, at));
+        for (const auto& child : value) node.children.push_back(ParseNode(child, at, depth + 1));
       } else if (key != "template") {
         Fail(at, "unknown member \"" + key + "\"");
       }
@@ -52,7 +59,21 @@ class Parser {
     return node;
   }
 
+  const TemplateSize& Size() const { return size_; }
+
  private:
+  /// Counts a node (and, for a template child, everything its template holds) against the limits.
+  void Count(const TemplateSize& added, int depth, const std::string& at) {
+    size_.nodes += added.nodes;
+    size_.depth = std::max(size_.depth, depth - 1 + added.depth);
+    if (size_.depth > TemplateLimits::kDepth) {
+      Fail(at, "nodes nest more than " + std::to_string(TemplateLimits::kDepth) + " levels deep");
+    }
+    if (size_.nodes > TemplateLimits::kNodes) {
+      Fail(at, "more than " + std::to_string(TemplateLimits::kNodes) + " nodes");
+    }
+  }
+
   static std::string NodePath(const std::string& parentPath, const Json& json, const std::string& fallback) {
     const auto name = json.find("name");
     const std::string own = name != json.end() && name->is_string() ? name->get<std::string>() : fallback;
@@ -106,7 +127,42 @@ class Parser {
   const std::filesystem::path& file_;
   const ComponentRegistry& registry_;
   const TemplateSource& loadChild_;
+  TemplateSize size_{0, 0};
 };
+
+/// The name a node of the partly read document has, or `fallback` when it was not read yet.
+std::string NameOf(const Json& node, const char* member, const std::string& fallback) {
+  const auto name = node.is_object() ? node.find(member) : node.end();
+  return name != node.end() && name->is_string() ? name->get<std::string>() : fallback;
+}
+
+/// Where in a template the JSON parser gave up, named as the loader names places (` node "Root/Child: component
+/// Probe": field "Speed":`) with what was read before the failure; a node not named yet goes by its index.
+std::string PlaceOf(const JsonTextError& error) {
+  const auto& steps = error.At();
+  const Json* at = &error.Partial();
+  std::string node = NameOf(*at, "name", "");
+  std::string component;
+  std::string field;
+  for (std::size_t i = 0; i < steps.size(); i += 2) {
+    const auto* member = std::get_if<std::string>(&steps[i]);
+    if (!member) break;
+    const auto* index = i + 1 < steps.size() ? std::get_if<std::size_t>(&steps[i + 1]) : nullptr;
+    const bool list = (*member == "children" || *member == "components") && at->is_object() &&
+                      at->contains(*member) && (*at)[*member].is_array() && index && *index < (*at)[*member].size();
+    if (!list) {
+      field = *member;
+      break;
+    }
+    at = &(*at)[*member][*index];
+    const std::string byIndex = *member + "[" + std::to_string(*index) + "]";
+    if (*member == "children") node += "/" + NameOf(*at, "name", byIndex);
+    if (*member == "components") component = NameOf(*at, "type", byIndex);
+  }
+  std::string place = " node \"" + node + (component.empty() ? "" : ": component " + component) + "\":";
+  if (!field.empty()) place += " field \"" + field + "\":";
+  return place;
+}
 
 }  // namespace
 
@@ -135,18 +191,31 @@ ComponentDef* NodeDef::FindComponent(std::string_view typeName) {
 
 std::shared_ptr<Template> ParseTemplate(const std::string& resourcePath, const std::filesystem::path& file,
                                         const ComponentRegistry& registry, const TemplateSource& loadChild) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": cannot be read");
+  if (error || !in) throw LoadError(file.string() + ": cannot be read");
+  if (bytes > TemplateLimits::kFileBytes) {
+    throw LoadError(file.string() + ": " + std::to_string(bytes) + " bytes, more than the " +
+                    std::to_string(TemplateLimits::kFileBytes) + " a template may have");
+  }
   std::stringstream text;
   text << in.rdbuf();
+  return ParseTemplateText(resourcePath, file, text.view(), registry, loadChild);
+}
+
+std::shared_ptr<Template> ParseTemplateText(const std::string& resourcePath, const std::filesystem::path& file,
+                                            std::string_view text, const ComponentRegistry& registry,
+                                            const TemplateSource& loadChild) {
   Json json;
   try {
-    json = Json::parse(text.str());
-  } catch (const Json::parse_error& error) {
-    throw LoadError(file.string() + ": not valid JSON (" + error.what() + ")");
+    json = ParseJsonText(text);
+  } catch (const JsonTextError& error) {
+    throw LoadError(file.string() + ":" + PlaceOf(error) + " not valid JSON (" + error.what() + ")");
   }
-  NodeDef root = Parser(file, registry, loadChild).ParseNode(json, "");
-  return std::make_shared<Template>(resourcePath, file, std::move(root));
+  Parser parser(file, registry, loadChild);
+  NodeDef root = parser.ParseNode(json, "", 1);
+  return std::make_shared<Template>(resourcePath, file, std::move(root), parser.Size());
 }
 
 }  // namespace platform

@@ -10,21 +10,25 @@ constexpr int BUSY_TIMEOUT_MS = 500;
 
 constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-// How many objects are named "settings", and how many of the columns it should have it has.
+// How many columns the table "settings" has, and how many of those it should have. The table is looked up as SQL
+// finds it, whatever the case of its name or what the schema table says its name is.
 constexpr const char* SCHEMA_CHECK =
-    "SELECT COUNT(*), (SELECT COUNT(*) FROM pragma_table_info('settings') WHERE name IN ('key', 'value')) "
-    "FROM sqlite_master WHERE name = 'settings'";
+    "SELECT COUNT(*), COUNT(*) FILTER (WHERE lower(name) IN ('key', 'value')) FROM pragma_table_info('settings')";
 constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* UPSERT_VALUE =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DELETE_ALL = "DELETE FROM settings";
+// The trial write made when a file is opened; it is rolled back and never stored.
+constexpr std::string_view WRITE_CHECK_KEY = "write check";
+constexpr int WRITE_CHECK_VALUE = 1;
 
 /// Damage means the file itself is bad. A lock, a permission or a full disk is not damage: that file is left alone.
-/// While the schema is being set up, a plain error means a "settings" object that is not ours.
+/// While the schema is being set up or tried, a plain error, a refused constraint or a type mismatch means a
+/// "settings" object that is not ours.
 OpenFailure Classify(int result, std::string reason, bool settingUpSchema) {
   const int primary = result & 0xff;
-  const bool damaged =
-      primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (settingUpSchema && primary == SQLITE_ERROR);
+  const bool notOurs = primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (settingUpSchema && notOurs);
   return {damaged, std::move(reason)};
 }
 
@@ -70,7 +74,7 @@ std::optional<OpenFailure> SqliteConnection::Open(const std::string& fileName) {
   // Nothing is written before the checks pass, and closing must not fold a journal into the file or remove it:
   // a damaged file is kept exactly as it was found.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (auto damage = QuickCheck()) return damage;
+  if (auto damage = IntegrityCheck()) return damage;
   if (auto foreign = CheckSchema()) return foreign;
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -84,9 +88,11 @@ std::optional<OpenFailure> SqliteConnection::Open(const std::string& fileName) {
   return Prepare(DELETE_ALL, deleteAll);
 }
 
-std::optional<OpenFailure> SqliteConnection::QuickCheck() {
+std::optional<OpenFailure> SqliteConnection::IntegrityCheck() {
+  // The full check, not the quick one: a table whose key index misses a row loses every write to that key, and the
+  // file is a few pages.
   StatementHandle check;
-  if (auto failed = Prepare("PRAGMA quick_check(1)", check)) return failed;
+  if (auto failed = Prepare("PRAGMA integrity_check(1)", check)) return failed;
   if (const int result = sqlite3_step(check.get()); !Stepped(result)) return Classify(result, LastError(), false);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
   const std::string text = verdict ? verdict : "no verdict";
@@ -98,10 +104,42 @@ std::optional<OpenFailure> SqliteConnection::CheckSchema() {
   StatementHandle check;
   if (auto failed = Prepare(SCHEMA_CHECK, check)) return failed;
   if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
-  const int objects = sqlite3_column_int(check.get(), 0);
-  const int columns = sqlite3_column_int(check.get(), 1);
-  if (objects == 0 || (objects == 1 && columns == 2)) return std::nullopt;  // a new file, or one of ours
+  const int columns = sqlite3_column_int(check.get(), 0);
+  const int ours = sqlite3_column_int(check.get(), 1);
+  if (columns == 0) return std::nullopt;  // a new file
+  if (ours == 2) return CheckWritable();
   return OpenFailure{true, "its \"settings\" table is not a settings table"};
+}
+
+std::optional<OpenFailure> SqliteConnection::CheckWritable() {
+  // A table that has the columns but takes no write (a view, another column that must be filled, a trigger that
+  // refuses or drops it) would lose every later write. The trial is rolled back: the file is left as it was found.
+  if (const int begun = sqlite3_exec(database.get(), "SAVEPOINT write_check", nullptr, nullptr, nullptr);
+      begun != SQLITE_OK) {
+    return Classify(begun, LastError(), false);
+  }
+  std::optional<OpenFailure> failure = TrialWrite();
+  sqlite3_exec(database.get(), "ROLLBACK TO write_check; RELEASE write_check", nullptr, nullptr, nullptr);
+  return failure;
+}
+
+std::optional<OpenFailure> SqliteConnection::TrialWrite() {
+  StatementHandle write;
+  StatementHandle read;
+  if (auto failed = Prepare(UPSERT_VALUE, write)) return failed;
+  if (auto failed = Prepare(SELECT_VALUE, read)) return failed;
+  BindKey(write.get(), WRITE_CHECK_KEY);
+  sqlite3_bind_int(write.get(), 2, WRITE_CHECK_VALUE);
+  if (const int result = sqlite3_step(write.get()); !Stepped(result)) {
+    return Classify(result, "it takes no write: " + LastError(), true);
+  }
+  BindKey(read.get(), WRITE_CHECK_KEY);
+  const int result = sqlite3_step(read.get());
+  if (!Stepped(result)) return Classify(result, LastError(), true);
+  if (result != SQLITE_ROW || sqlite3_column_int(read.get(), 0) != WRITE_CHECK_VALUE) {
+    return OpenFailure{true, "it does not keep what is written to it"};
+  }
+  return std::nullopt;
 }
 
 std::optional<OpenFailure> SqliteConnection::Prepare(const char* sql, StatementHandle& statement) {

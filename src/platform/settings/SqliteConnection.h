@@ -49,8 +49,11 @@ class SqliteConnection {
   using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   std::optional<OpenFailure> Open(const std::string& fileName);
-  std::optional<OpenFailure> QuickCheck();
+  std::optional<OpenFailure> IntegrityCheck();
   std::optional<OpenFailure> CheckSchema();
+  std::optional<OpenFailure> CheckWritable();
+  /// Writes a value and reads it back, inside the savepoint CheckWritable opens.
+  std::optional<OpenFailure> TrialWrite();
   std::optional<OpenFailure> Prepare(const char* sql, StatementHandle& statement);
   std::string LastError() const;
 

@@ -13,7 +13,8 @@ class SqliteConnection;
 ///
 /// Every write is its own transaction, committed and synced (WAL journal, synchronous=FULL) before SetInt returns,
 /// so a crash or a kill loses nothing that was written. Constructing never fails and never throws for a bad file:
-/// a damaged one is reported once in the log, set aside (renamed, never deleted) and replaced by a fresh one; when
+/// a damaged one (not a database, a broken page, or a "settings" table that is not ours or takes no write) is
+/// reported once in the log, set aside (renamed, never deleted) and replaced by a fresh one; when
 /// no file can be used at all, values are kept in memory for this session and that is logged once. Failed reads
 /// and writes are logged too; a failed read gives the default.
 class SqliteSettingsStore final : public SettingsStore {

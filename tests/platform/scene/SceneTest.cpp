@@ -250,6 +250,11 @@ TEST_F(SceneTest, BrokenFilesAreRefusedWithTheFileNodeAndField) {
   };
   const Case cases[] = {
       {"templates/BrokenJson", {"BrokenJson.json", "not valid JSON"}},
+      {"templates/BrokenSyntaxInAChild",
+       {"BrokenSyntaxInAChild.json", "node \"Lane/Second: component Probe\"", "not valid JSON"}},
+      {"templates/NumberBeyondADouble",
+       {"NumberBeyondADouble.json", "node \"Overflow/Hero: component Probe\": field \"Speed\"", "1e400"}},
+      {"templates/PositionBeyondAFloat", {"PositionBeyondAFloat.json", "FarAway/Hero", "position"}},
       {"templates/UnknownType", {"UnknownType.json", "Unknown/Hero", "Jetpack"}},
       {"templates/UnknownField", {"UnknownField.json", "Unknown", "Hero", "Colour"}},
       {"templates/WrongType", {"WrongType.json", "WrongType/Hero", "Number", "whole number"}},

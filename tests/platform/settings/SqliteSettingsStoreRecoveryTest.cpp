@@ -35,6 +35,37 @@ void MakeForeignSettingsTable(const fs::path& file) {
       "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('x', 1)");
 }
 
+// The key and value columns are there, but no write the store makes can succeed.
+void MakeSettingsTableWithAnotherRequiredColumn(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, changed INTEGER NOT NULL);"
+      "INSERT INTO settings VALUES ('KEY_LEVEL', 4, 0)");
+}
+
+void MakeSettingsTableThatDropsWrites(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE TRIGGER drop_writes BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END");
+}
+
+// Found by the settings fuzz target: a settings file whose key index misses the row of "KEY_LEVEL", so that a
+// write to it is lost. The quick check passes it; the full one does not.
+void CopyFileWithAKeyIndexThatMissesARow(const fs::path& file) {
+  fs::copy_file(fs::path(HOPWAY_TEST_DATA) / "platform/settings/fixtures/key-index-misses-a-row", file);
+}
+
+// The table's name in upper case, which SQL finds all the same.
+void MakeUpperCaseSettingsTableWithAnotherRequiredColumn(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE SETTINGS (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, changed INTEGER NOT NULL)");
+}
+
+void MakeSettingsView(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE kept (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE VIEW settings AS SELECT key, value FROM kept");
+}
+
 void MakeDamagedPage(const fs::path& file) {
   {
     SqliteSettingsStore store(file);
@@ -103,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotADatabaseWithSideFiles",
                     [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
+        DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
+        DamagedCase{"SettingsView", MakeSettingsView, false},
+        DamagedCase{"UpperCaseSettingsTableWithAnotherRequiredColumn",
+                    MakeUpperCaseSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"KeyIndexThatMissesARow", CopyFileWithAKeyIndexThatMissesARow, false},
         DamagedCase{"DamagedPage", MakeDamagedPage, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

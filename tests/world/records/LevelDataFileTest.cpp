@@ -80,6 +80,7 @@ TEST_F(LevelDataFileTest, AFailedWriteReportsTheFileAndKeepsWhatItHeld) {
 TEST_F(LevelDataFileTest, AnUnusableFileIsAnErrorNamingTheFileAndTheMember) {
   WriteFile(folder / "broken.json", R"([{"CountPlaforms":3)");
   WriteFile(folder / "wrong.json", R"([{"Platforms":[{"IsLie":"no"}]}])");
+  WriteFile(folder / "large.json", "[" + std::string(MAX_RECORD_LIST_BYTES, ' ') + "]");  // not read to the end
   const struct {
     std::filesystem::path file;
     const char* message;
@@ -88,6 +89,7 @@ TEST_F(LevelDataFileTest, AnUnusableFileIsAnErrorNamingTheFileAndTheMember) {
       {folder.Path(), "cannot be read"},
       {folder / "broken.json", "not valid JSON"},
       {folder / "wrong.json", R"([0].Platforms[0].IsLie: expected true or false, found "no")"},
+      {folder / "large.json", "more than the 8388608 bytes a record list may have"},
   };
   for (const auto& [file, message] : cases) {
     try {

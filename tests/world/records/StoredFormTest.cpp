@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {-70, "-70"},
       {2.5f, "2.5"},
       {0, "0"},
+      {-0.0f, "0"},  // "-0" reads back as a whole number, without the sign
       {0.3f, "0.3"},
       {123.456f, "123.456"},
       {1234567, "1234567"},
@@ -35,6 +37,26 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {-0.000123456789f, "-0.00012345679"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(StoredFloat(value), text) << value;
+}
+
+// What is written must read back, also at the ends of the float range: the largest float is written as
+// "3.40282347e+38", which lies a little past it.
+TEST(StoredFormTest, FloatsAtTheEndsOfTheRangeReadBackFromWhatIsWritten) {
+  const auto read = BlockListFromStoredForm(FixtureText("largest_float.json"));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].Position, (platform::Vec3{FLT_MAX, -FLT_MAX, 0}));
+  const std::string stored = ToStoredForm(read);
+  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":3.40282347e+38,)"
+                    R"("y":-3.40282347e+38,"z":0}}])");
+  EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
+}
+
+// Found by the block list fuzz target (its crash, minimised, is the fixture): "-0.0" read and written again as
+// "-0", which reads back without the sign.
+TEST(StoredFormTest, NegativeZeroReadBackFromWhatIsWritten) {
+  const std::string stored = ToStoredForm(BlockListFromStoredForm(FixtureText("negative_zero.json")));
+  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":0,"y":0,"z":0}}])");
+  EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
 }
 
 TEST(StoredFormTest, NonFiniteFloatsAreRefused) {
@@ -111,6 +133,8 @@ TEST(StoredFormTest, TextThatIsNoBlockListIsRefusedWithWhatAndWhere) {
       {R"([{"Position":[0,18,-5]}])", "[0].Position: expected an object, found array"},
       {R"([{"Position":{"y":true}}])", "[0].Position.y: expected a number in the range of a 32-bit float, found true"},
       {R"([{"Position":{"x":1e39}}])", "[0].Position.x: expected a number in the range of a 32-bit float"},
+      {R"([{"Position":{"x":1e400}}])", "[0].Position.x: not valid JSON: "},  // beyond a double, too
+      {R"([{},{"Platforms":[{},{"StepScaleX":-1e999}]}])", "[1].Platforms[1].StepScaleX: not valid JSON"},
       {R"([{"Platforms":{}}])", "[0].Platforms: expected an array, found object"},
       {R"([{},{"Platforms":[{},{"IsFall":1}]}])", "[1].Platforms[1].IsFall: expected true or false, found 1"},
       {R"([{"Platforms":[{"StepScaleX":null}]}])", "[0].Platforms[0].StepScaleX: expected a 32-bit whole number, found null"},
@@ -121,6 +145,39 @@ TEST(StoredFormTest, TextThatIsNoBlockListIsRefusedWithWhatAndWhere) {
       ADD_FAILURE() << "read without error: " << text;
     } catch (const platform::LoadError& error) {
       EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(StoredFormTest, ListsPastTheBoundsAreRefusedBeforeAnyRecordIsRead) {
+  const auto list = [](std::size_t blocks, std::size_t platformsEach) {
+    std::string platforms = "[";
+    for (std::size_t i = 0; i < platformsEach; ++i) platforms += i ? ",{}" : "{}";
+    std::string text = "[";
+    for (std::size_t i = 0; i < blocks; ++i) text += std::string(i ? "," : "") + R"({"Platforms":)" + platforms + "]}";
+    return text + "]";
+  };
+  const struct {
+    std::string text;
+    const char* message;  // empty: it reads
+  } cases[] = {
+      {list(MAX_BLOCKS_IN_A_LIST, 0), ""},
+      {list(MAX_BLOCKS_IN_A_LIST + 1, 0), "more than 10000 blocks"},
+      {list(10, MAX_PLATFORMS_IN_A_LIST / 10), ""},
+      {list(1, MAX_PLATFORMS_IN_A_LIST + 1), "more than 100000 platforms"},
+      {list(2, MAX_PLATFORMS_IN_A_LIST / 2 + 1), "more than 100000 platforms"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text.size());
+    if (*message == '\0') {
+      EXPECT_NO_THROW(BlockListFromStoredForm(text));
+      continue;
+    }
+    try {
+      BlockListFromStoredForm(text);
+      ADD_FAILURE() << "read without error";
+    } catch (const platform::LoadError& error) {
+      EXPECT_STREQ(error.what(), message);
     }
   }
 }
