@@ -159,7 +159,7 @@ TEST_F(AsyncLoadTest, ACompletionCallsNoHandlerWhoseOwnerIsGone) {
   const auto request = Resources().LoadTemplateAsync("templates/Held");  // held until the owners are gone
   std::vector<std::string> called;
   for (auto [label, who] : {std::pair{"alive", &owner}, {"destroyed node", &onDoomedNode}, {"removed", &removed}}) {
-    request->AddCompletedHandler(*who, [&called, label](AsyncOperation&) { called.push_back(label); });
+    request->AddCompletedHandler(*who, [&called, label = label](AsyncOperation&) { called.push_back(label); });
   }
   scene.Destroy(doomed);
   scene.Destroy(removed);
