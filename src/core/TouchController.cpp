@@ -25,6 +25,7 @@ void TouchController::OnPhysicsStep() {
 }
 
 void TouchController::OnUpdate() {
+  InputController::OnUpdate();
   // A touch's beginning and end are reported for one frame only: missed, a tap would be lost, or a lifted finger
   // would go on jumping. At time scale 0 nothing is read, as no physics step runs then either.
   if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadTouch();

@@ -3,6 +3,7 @@
 #include "actors/Hero.h"
 #include "core/GameComponents.h"
 #include "core/Main.h"
+#include "platform/input/InputEvents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"
@@ -214,14 +215,33 @@ TEST(InputControllerTest, TheHeldAxisAsksForAJumpEveryPhysicsStepAndTheHeroJumps
   EXPECT_EQ(stage.JumpedSide(), 0);
 }
 
-TEST(InputControllerTest, TheAxisIsReadOnlyInPhysicsSteps) {
+// A key pressed and let go between two frames (as a quick press does, or xdotool's "key") shows as held for one
+// frame, which may have no physics step: it still jumps, once.
+TEST(InputControllerTest, AKeyTappedBetweenTwoFramesJumpsOnce) {
+  for (const float frame : {kFrameWithStep, kFrameWithoutStep}) {
+    SCOPED_TRACE(frame == kFrameWithStep ? "a frame with a physics step" : "a frame without one");
+    InputStage stage;
+    stage.Land();
+    stage.Input().HandleEvent(input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+    stage.Input().HandleEvent(input_events::Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+    stage.Frame(frame);
+    EXPECT_EQ(stage.JumpedSide(), 1);
+    for (int later = 0; later < 3; ++later) {
+      stage.Land();
+      stage.Frame();
+      EXPECT_EQ(stage.JumpedSide(), 0) << "frame " << later;
+    }
+  }
+}
+
+TEST(InputControllerTest, TheAxisIsNotReadWhileTimeStandsStill) {
   InputStage stage;
-  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 1);
+  Main::Instance()->SetState(Main::GameState::PAUSED);
   stage.Land();
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 1);
   stage.Frame(kFrameWithoutStep);
-  EXPECT_EQ(stage.JumpedSide(), 0);
   stage.Frame(kFrameWithStep);
-  EXPECT_EQ(stage.JumpedSide(), 1);
+  EXPECT_EQ(stage.JumpedSide(), 0);
 }
 
 }  // namespace

@@ -200,11 +200,27 @@ void Input::BeginFrame() {
       queue_.push_back(change);
     }
   };
+  std::set<AxisControl> turned;          // controls pressed or let go in this frame
+  std::set<AxisControl> waitingControls;  // controls with a change held back, like the fingers above
+  const auto applyAxis = [&](const AxisChange& change) {
+    const bool holds = change.value > 0 || change.value < 0;  // not 0, not a number
+    const bool turns = holds != horizontal_.Holds(change.control);
+    // A key tapped between two frames (down and up in one batch of events) still shows as held for this frame,
+    // as a short tap still shows its Began frame: its release waits for the next frame, and a second tap for the
+    // frame after.
+    if (waitingControls.contains(change.control) || (turns && turned.contains(change.control))) {
+      waitingControls.insert(change.control);
+      queue_.push_back(change);
+      return;
+    }
+    if (turns) turned.insert(change.control);
+    horizontal_.Set(change.control, change.value);
+  };
   for (const Change& change : changes) {
     if (const auto* touch = std::get_if<TouchChange>(&change)) {
       applyTouch(*touch);
     } else if (const auto* axis = std::get_if<AxisChange>(&change)) {
-      horizontal_.Set(axis->control, axis->value);
+      applyAxis(*axis);
     } else {
       std::set<std::int64_t> fingers = waiting;  // a finger held back went down before the focus was lost
       for (const std::int64_t finger : touches_.FingersDown()) fingers.insert(finger);

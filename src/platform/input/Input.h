@@ -25,7 +25,8 @@ class Engine;
 /// and D, a game pad's d-pad or left stick), as one frame sees them.
 ///
 /// Everything that happens between two frames, whether SDL events or injected input, is queued as the same kind of
-/// change and applied in order at BeginFrame, so the whole frame sees one consistent state. Nothing here needs
+/// change and applied in order at BeginFrame, so the whole frame sees one consistent state. A press that comes and
+/// goes between two frames is not lost: it shows for one frame, and its release in the next. Nothing here needs
 /// SDL to be initialised, so tests and headless runs feed it by injection alone.
 class Input {
  public:
