@@ -17,8 +17,6 @@ void LogPosition(platform::ScreenPoint position) {
 
 }  // namespace
 
-void TouchController::OnCreate() { width = GetEngine().ScreenSize().width; }
-
 void TouchController::OnPhysicsStep() {
   InputController::OnPhysicsStep();
   ReadTouch();
@@ -33,6 +31,9 @@ void TouchController::OnUpdate() {
 
 void TouchController::ReadTouch() {
   lastReadFrame = GetScene().FrameCount();
+  const platform::PixelSize screen = GetEngine().ScreenSize();
+  width = screen.width;
+  height = screen.height;
   const platform::Input& input = GetEngine().GetInput();
   Hero* hero = SceneHero();
   if (input.TouchCount() == 0 || !hero) return;

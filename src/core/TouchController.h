@@ -8,11 +8,9 @@
 /// Touch input on top of the axis: a touch on the right half of the screen asks for jumps to the right, on the left
 /// half (the middle included) to the left. The request rises when the touch begins and drops when it ends, so a
 /// finger held down makes the hero jump again at every landing, and sliding it across the middle turns the next
-/// jump.
+/// jump. The split follows the screen: a phone turned, or a window resized, moves it.
 class TouchController : public InputController {
  public:
-  /// Takes the screen width once; turning the screen later does not move the split.
-  void OnCreate() override;
   void OnPhysicsStep() override;
   /// Reads the touch of a frame that had no physics step (frames are shorter than a step), so that no touch
   /// begins or ends unseen while time runs.
@@ -24,6 +22,7 @@ class TouchController : public InputController {
   /// opening the settings from the menu does not start a run.
   bool IsOnButton(platform::ScreenPoint position);
 
-  int width = 0;
+  int width = 0;   // the screen's, taken at every read
+  int height = 0;  // likewise; not used
   std::uint64_t lastReadFrame = 0;
 };

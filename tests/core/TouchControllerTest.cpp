@@ -85,14 +85,26 @@ TEST(TouchControllerTest, ATouchThatBeginsOnAButtonAsksForNoJump) {
   EXPECT_EQ(stage.JumpedSide(), 1);
 }
 
-TEST(TouchControllerTest, TheSplitIsTakenOnceWhenCreated) {
-  InputStage stage(1080);
-  platform::Engine& engine = Main::Instance()->GetEngine();
-  engine.SetScreenSize(2000, 1080);  // the phone turns
-  stage.Land();
-  stage.Input().InjectTouchBegin(0, {700, 300});
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 1);
+// A phone that turns, or a window resized, moves the split to the middle of the new width.
+TEST(TouchControllerTest, TheSplitFollowsTheScreenWhenItChangesSize) {
+  struct Case {
+    platform::PixelSize resized;
+    float x;
+    int side;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 600, -1}, {{1920, 1080}, 961, 1}, {{540, 960}, 600, 1}, {{540, 960}, 270, -1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << each.x << " of " << each.resized.width);
+    InputStage stage(1080);
+    stage.Frame();
+    Main::Instance()->GetEngine().SetScreenSize(each.resized.width, each.resized.height);
+    stage.Land();
+    stage.Input().InjectTouchBegin(0, {each.x, 300});
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), each.side);
+  }
 }
 
 TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
