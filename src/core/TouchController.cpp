@@ -38,6 +38,9 @@ void TouchController::ReadTouch() {
   Hero* hero = SceneHero();
   if (input.TouchCount() == 0 || !hero) return;
   const platform::Touch& touch = input.GetTouch(0);
+  // A touch that began on a button or a panel is the interface's, all of it: a tap on an open menu, or on a row's
+  // caption, must not hop the hero.
+  if (GetEngine().GetUi().TookTouch(touch.fingerId)) return;
   if (touch.phase == platform::TouchPhase::kEnded) {
     hero->SetJump(false);
     return;
@@ -45,9 +48,5 @@ void TouchController::ReadTouch() {
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
   hero->SetJumpDirection(touch.position.x > static_cast<float>(width / 2) ? 1 : -1);
-  if (touch.phase == platform::TouchPhase::kBegan && !IsOnButton(touch.position)) hero->SetJump(true);
-}
-
-bool TouchController::IsOnButton(platform::ScreenPoint position) {
-  return GetEngine().GetUi().ButtonAt(GetScene(), position, GetEngine().ScreenSize()) != nullptr;
+  if (touch.phase == platform::TouchPhase::kBegan) hero->SetJump(true);
 }

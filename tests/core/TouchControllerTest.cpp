@@ -71,18 +71,36 @@ TEST(TouchControllerTest, TheRightHalfJumpsRightAndTheMiddleCountsAsLeft) {
   }
 }
 
-TEST(TouchControllerTest, ATouchThatBeginsOnAButtonAsksForNoJump) {
-  InputStage stage;
-  stage.Land();
-  stage.Input().InjectTouchBegin(0, {700, 1760});  // on the menu's button at the top
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 0);
-  stage.Input().InjectTouchEnd(0, {700, 1760});
-  stage.Frame();
+// A touch that begins on the interface (a button, or a panel without one) is the interface's for its whole life:
+// it asks for no jump, and sliding off onto the lane does not turn the next one either.
+TEST(TouchControllerTest, ATouchThatBeginsOnTheInterfaceIsNotRead) {
+  struct Case {
+    const char* where;
+    ScreenPoint point;
+  };
+  const Case cases[] = {{"a button", {700, 1760}}, {"a panel", {700, 1460}}};  // right of the middle, up top
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.where);
+    InputStage stage;
+    stage.GetHero().SetJumpDirection(-1);
+    stage.Land();
+    stage.Input().InjectTouchBegin(0, each.point);
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), 0);
+    stage.Input().InjectTouchMove(0, {each.point.x, 300});
+    stage.Frame();
+    stage.Input().InjectTouchEnd(0, {each.point.x, 300});
+    stage.Frame();
+    stage.GetHero().SetJump(true);  // a jump asked for some other way goes to the side it went before
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), -1);
 
-  stage.Input().InjectTouchBegin(0, {700, 300});  // beside it
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 1);
+    stage.Input().InjectTouchBegin(0, {each.point.x, 300});  // beside it
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), 1);
+  }
 }
 
 // A phone that turns, or a window resized, moves the split to the middle of the new width.
