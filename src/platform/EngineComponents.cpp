@@ -14,6 +14,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonArea.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -44,6 +45,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Text>("Text");
   registry.Add<Button>("Button");
   registry.Add<ButtonArea>("ButtonArea");
+  registry.Add<ButtonShortcut>("ButtonShortcut");
 }
 
 }  // namespace platform

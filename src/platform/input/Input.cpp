@@ -99,6 +99,10 @@ void Input::HandleMouse(const SDL_Event& event) {
 
 void Input::HandleKey(const SDL_Event& event) {
   const SDL_Scancode key = event.key.keysym.scancode;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    if (key == SDL_SCANCODE_ESCAPE) InjectPress(kPause);
+    if (key == SDL_SCANCODE_F3) InjectPress(kFrameRate);
+  }
   const float direction = HorizontalKeyDirection(key);
   if (direction == 0) return;
   const float value = event.type == SDL_KEYDOWN ? direction : 0;
@@ -120,6 +124,10 @@ void Input::HandlePad(const SDL_Event& event) {
       return;
     default: {
       const SDL_ControllerButtonEvent& button = event.cbutton;
+      if (button.button == SDL_CONTROLLER_BUTTON_START && event.type == SDL_CONTROLLERBUTTONDOWN) {
+        InjectPress(kPause);
+        return;
+      }
       const float direction = button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1
                               : button.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1
                                                                                   : 0;
@@ -185,6 +193,16 @@ void Input::InjectTouchCancel(std::int64_t fingerId) {
   queue_.push_back(TouchChange{TouchChange::Kind::kCancel, fingerId, {}});
 }
 
+void Input::InjectPress(std::string_view button) {
+  if (button == kPause) {
+    queue_.push_back(ButtonPress{kPause});
+  } else if (button == kFrameRate) {
+    queue_.push_back(ButtonPress{kFrameRate});
+  } else {
+    ReportUnknown("button", button);
+  }
+}
+
 void Input::SetInjectedAxis(std::string_view axis, float value) {
   if (!FindAxis(axis)) return;
   queue_.push_back(AxisChange{{AxisControl::Source::kInjected, 0, 0}, value});
@@ -192,6 +210,7 @@ void Input::SetInjectedAxis(std::string_view axis, float value) {
 
 void Input::BeginFrame() {
   touches_.BeginFrame();
+  pressed_.clear();
   const std::vector<Change> changes = std::exchange(queue_, {});
   std::set<std::int64_t> waiting;  // fingers with a change held back: their later changes wait too, in order
   const auto applyTouch = [&](const TouchChange& change) {
@@ -221,6 +240,8 @@ void Input::BeginFrame() {
       applyTouch(*touch);
     } else if (const auto* axis = std::get_if<AxisChange>(&change)) {
       applyAxis(*axis);
+    } else if (const auto* press = std::get_if<ButtonPress>(&change)) {
+      pressed_.insert(press->button);
     } else {
       std::set<std::int64_t> fingers = waiting;  // a finger held back went down before the focus was lost
       for (const std::int64_t finger : touches_.FingersDown()) fingers.insert(finger);
@@ -239,10 +260,22 @@ bool Input::IsAxisHeld(std::string_view axis) const {
   return found && found->Held();
 }
 
+bool Input::WasPressed(std::string_view button) const {
+  if (button != kPause && button != kFrameRate) return ReportUnknown("button", button);
+  return pressed_.contains(button);
+}
+
 const VirtualAxis* Input::FindAxis(std::string_view name) const {
   if (name == kHorizontal) return &horizontal_;
-  if (unknownAxes_.emplace(name).second) Log::Warning("Input: no axis named \"" + std::string(name) + "\"");
+  ReportUnknown("axis", name);
   return nullptr;
+}
+
+bool Input::ReportUnknown(std::string_view kind, std::string_view name) const {
+  if (unknownNames_.emplace(name).second) {
+    Log::Warning("Input: no " + std::string(kind) + " named \"" + std::string(name) + "\"");
+  }
+  return false;
 }
 
 }  // namespace platform

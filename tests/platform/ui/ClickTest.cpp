@@ -276,4 +276,32 @@ TEST_F(ButtonAreaTest, ATouchThatBeginsOnTheInterfaceIsTakenUntilTheFrameAfterIt
   EXPECT_FALSE(GetEngine().GetUi().TookTouch(4)) << "nothing there but a text that lets touches through";
 }
 
+// A key presses the button it is the shortcut of, once a press, as long as a tap could press it.
+TEST_F(ButtonAreaTest, AShortcutClicksItsButtonWhenATapCould) {
+  auto& input = GetEngine().GetInput();
+  auto& button = *Find("Menu/Shortcut").GetComponent<Button>();
+  const std::function<void(bool)> blocks[] = {
+      [](bool) {},
+      [&](bool on) { button.SetInteractable(!on); },
+      [&](bool on) { button.SetEnabled(!on); },
+      [&](bool on) { Find("Menu/Shortcut").SetActive(!on); },
+  };
+  const std::vector<std::string> clicks[] = {{"menu.Wide"}, {}, {}, {}};
+  for (std::size_t i = 0; i < std::size(blocks); ++i) {
+    SCOPED_TRACE(i);
+    UiJournal().clear();
+    blocks[i](true);
+    input.InjectPress(platform::Input::kPause);
+    Frame();
+    Frame();
+    EXPECT_EQ(UiJournal(), clicks[i]);
+    blocks[i](false);
+  }
+  GetEngine().SetTimeScale(0);
+  UiJournal().clear();
+  input.InjectPress(platform::Input::kPause);
+  Frame();
+  EXPECT_THAT(UiJournal(), ElementsAre("menu.Wide")) << "also while time stands still";
+}
+
 }  // namespace
