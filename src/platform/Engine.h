@@ -74,6 +74,9 @@ class Engine {
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
   /// Real seconds of the last frame, before the time scale.
   float RealDeltaTime() const { return realDeltaTime_; }
+  /// A frame-rate view is wanted on screen (asked for on the command line or by a key); kept across scenes.
+  bool FrameRateShown() const { return frameRateShown_; }
+  void SetFrameRateShown(bool shown) { frameRateShown_ = shown; }
 
   /// Called at the drawing moment of each frame; none when headless.
   void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
@@ -99,6 +102,7 @@ class Engine {
   float timeScale_ = 1;
   float realDeltaTime_ = 0;
   int targetFrameRate_ = 60;
+  bool frameRateShown_ = false;
   PixelSize screenSize_{540, 960};
 };
 
