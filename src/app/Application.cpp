@@ -18,10 +18,14 @@
 #include "platform/Log.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
+#include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace app {
 namespace {
+
+/// The screen of a headless run or a picture when the command line names no size: a phone held upright.
+constexpr PixelCount kDefaultScreen{540, 960};
 
 std::filesystem::path DefaultDataFolder() {
   char* base = SDL_GetBasePath();
@@ -30,11 +34,29 @@ std::filesystem::path DefaultDataFolder() {
   return folder;
 }
 
+/// The player's own save, or the file the command line names. A headless run or the bot playing must not unlock
+/// the player's levels, so without a named file they keep their progress in memory.
+std::unique_ptr<platform::SettingsStore> OpenSettings(const Options& options) {
+  if (!options.settings.empty()) return std::make_unique<platform::SqliteSettingsStore>(options.settings);
+  if (options.headless || options.autoplay) return std::make_unique<platform::MemorySettingsStore>();
+  return std::make_unique<platform::SqliteSettingsStore>(platform::DefaultSettingsPath());
+}
+
+/// A scene of that name is in the data folder (a name that would lead out of it names none).
+bool HasScene(const platform::Resources& resources, const std::string& name) {
+  try {
+    return resources.Find("scenes/" + name).has_value();
+  } catch (const platform::LoadError&) {
+    return false;
+  }
+}
+
 /// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
 int RunMode(platform::Engine& engine, const Options& options) {
   if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames.value_or(1));
   if (!options.headless) {
-    const platform::WindowOptions window{.width = options.width, .height = options.height,
+    const PixelCount size = options.size.value_or(kDefaultScreen);
+    const platform::WindowOptions window{.width = size.width, .height = size.height,
                                          .fullscreen = options.fullscreen};
     return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
   }
@@ -54,10 +76,15 @@ int Run(int argc, char** argv) {
   platform::RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
   const std::filesystem::path dataFolder = options.data.empty() ? DefaultDataFolder() : options.data;
-  platform::SqliteSettingsStore settings(options.settings.empty() ? platform::DefaultSettingsPath()
-                                                                  : options.settings);
-  platform::Engine engine(registry, dataFolder, settings, options.seed);
-  engine.SetScreenSize(options.width, options.height);
+  const std::unique_ptr<platform::SettingsStore> settings = OpenSettings(options);
+  platform::Engine engine(registry, dataFolder, *settings, options.seed);
+  const PixelCount screen = options.size.value_or(kDefaultScreen);
+  engine.SetScreenSize(screen.width, screen.height);
+  engine.SetFrameRateShown(options.showFps);
+  if (!HasScene(engine.GetResources(), options.scene)) {
+    std::fprintf(stderr, "%s\n", BadOptionLine("--scene", options.scene, "the name of a scene, such as Game").c_str());
+    return kExitBadOption;
+  }
   try {
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.

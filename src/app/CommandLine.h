@@ -4,8 +4,18 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
+
+/// Exit code of a command line that was refused: an unknown option, or an option given what it does not take.
+constexpr int kExitBadOption = 2;
+
+/// A window or picture size in pixels.
+struct PixelCount {
+  int width = 0;
+  int height = 0;
+};
 
 /// What the player or a script asked for on the command line.
 struct Options {
@@ -15,11 +25,12 @@ struct Options {
   std::optional<std::uint64_t> frames;
   std::uint32_t seed = 1;
   std::filesystem::path data;      // empty: the "Assets" folder next to the executable
-  std::filesystem::path settings;  // empty: the player's preference folder
+  std::filesystem::path settings;  // empty: the player's preference folder (or memory, see Application)
   std::filesystem::path screenshot;
-  int width = 540;
-  int height = 960;
+  std::optional<PixelCount> size;  // none: the window chooses, headless runs and pictures take 540 x 960
   bool fullscreen = false;
+  bool showFps = false;
+  bool verbose = false;
 };
 
 /// The parsed options, or the exit code when the command line was answered (help, version) or refused.
@@ -28,6 +39,11 @@ struct ParsedCommandLine {
   std::optional<int> exitCode;
 };
 
+/// Parses the command line. A refusal is written as one line on standard error, naming the option, what it got
+/// and what it takes, and gives kExitBadOption.
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+/// The one line that refuses an option: `hopway: --size got "abc"; it takes WxH, ...`.
+std::string BadOptionLine(std::string_view option, std::string_view got, std::string_view takes);
 
 }  // namespace app

@@ -47,4 +47,15 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+/// The built game, run with a home for its data (XDG_DATA_HOME) in `folder`, so that its preference folder, and the
+/// log and saves it keeps there, are the test's own and never the player's.
+inline std::string GameCommand(const ScratchFolder& folder) {
+  return "XDG_DATA_HOME='" + (folder / "data-home").string() + "' " + HOPWAY_EXECUTABLE;
+}
+
+/// The game's preference folder under the home GameCommand gives it.
+inline std::filesystem::path PreferenceFolderIn(const ScratchFolder& folder) {
+  return folder / "data-home" / "Hopway" / "Hopway";
+}
+
 }  // namespace e2e

@@ -62,7 +62,7 @@ class ScreenshotTest : public testing::Test {
   /// unloads itself before the check, so its blocks cannot be told from the game's. Memory errors are still caught.
   Result Run(const std::string& arguments) const {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                                std::string(HOPWAY_EXECUTABLE) + " --settings " +
+                                e2e::GameCommand(folder) + " --settings " +
                                 (folder / "settings.db").string() + " " + arguments + " 2>&1";
     return e2e::RunCommand(command);
   }

@@ -154,7 +154,7 @@ TEST_F(WindowTest, PlayAndAHopStartARunThatPausesWhenTheWindowLosesTheFocus) {
   }
   // In a sanitizer build the leak check is off for the game: the OpenGL driver leaks when its context goes.
   const std::string command = "DISPLAY=" + display->Name() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                              HOPWAY_EXECUTABLE + " --seed " + std::to_string(kSeed) + " --frames 1200 --settings " +
+                              e2e::GameCommand(folder) + " --seed " + std::to_string(kSeed) + " --frames 1200 --settings " +
                               (folder / "settings.db").string() + " 2>" + (folder / "stderr").string();
   FILE* game = ::popen(command.c_str(), "r");
   ASSERT_NE(game, nullptr);
