@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/FocusPause.h"
+#include "app/GameLog.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
@@ -16,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -71,6 +73,7 @@ int Run(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   const Options& options = parsed.options;
+  const GameLog log(platform::PreferenceFolder(), options.verbose);
 
   platform::ComponentRegistry registry;
   platform::RegisterEngineComponents(registry);

@@ -6,11 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "e2e/GameProcess.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/TempDirectory.h"
 
 namespace {
 
@@ -128,6 +131,43 @@ TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersS
   platform::SqliteSettingsStore kept(folder / "settings.db");
   EXPECT_EQ(GameSettings(kept).LoadLevel(), std::stoi(level[1]));
   EXPECT_GE(std::stoi(level[1]), 3);
+}
+
+/// Standard output, standard error and the log file of one run, apart.
+struct Streams {
+  int exitCode = -1;
+  std::string output;
+  std::vector<std::string> errors;
+  std::string log;
+};
+
+// Ten minutes of the bot: the summary alone on standard output, next to nothing on standard error, and the game's
+// own lines in the log file of the preference folder, the run before kept beside it.
+TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
+  const auto run = [&](const std::string& arguments) {
+    Streams streams;
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + arguments + " 2>" +
+                                          (folder / "stderr").string());
+    streams.exitCode = result.exitCode;
+    streams.output = result.output;
+    std::istringstream errors(platform::testing::ReadFile(folder / "stderr"));
+    for (std::string line; std::getline(errors, line);) streams.errors.push_back(line);
+    streams.log = platform::testing::ReadFile(e2e::PreferenceFolderIn(folder) / "hopway.log");
+    return streams;
+  };
+  const Streams quiet = run("--headless --autoplay --frames 36000");
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_THAT(quiet.output, MatchesRegex("summary frames=36000 [^\n]*\n"));
+  EXPECT_LE(quiet.errors.size(), 5u);
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] position = ("));
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] mutation = "));
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] Low FPS << 56\n"));
+
+  const Streams verbose = run("--headless --autoplay --frames 600 --verbose");
+  EXPECT_EQ(verbose.exitCode, 0);
+  EXPECT_GT(verbose.errors.size(), 10u);
+  EXPECT_THAT(verbose.errors, testing::Contains(testing::StartsWith("[info] position = (")));
+  EXPECT_EQ(platform::testing::ReadFile(e2e::PreferenceFolderIn(folder) / "hopway.log.1"), quiet.log);
 }
 
 TEST_F(HeadlessTest, NoFramesAtAllIsARunToo) {
