@@ -75,6 +75,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   void ShowTransitionStart() override;
   void ShowTransitionEnd() override;
   void ShowMessage() override;
+  /// The opening or closing transition covers the screen (its node is shown).
+  bool IsTransitionShowing() const;
 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.
