@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextRaster.h"
 #include "support/EngineFixture.h"
 #include "world/World.h"
 
@@ -255,6 +256,39 @@ TEST_F(ScreenshotTourTest, PlayPauseAndGameOverWithTheFreeContinueSpent) {
   const Shot over = shots->Take("07-game-over");
   ExpectSpentContinueGreyedOut(over);
   ExpectOnScreenAndApart({kGameOverPanel, kTitle});
+}
+
+// Every caption of the settings menu is set on one line inside its row, on a phone held upright and on a wide
+// desktop screen.
+TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
+  struct Case {
+    int width, height;
+    const char* picture;
+  };
+  for (const Case& each : {Case{540, 960, "14-settings-540x960"}, {1920, 1080, "15-settings-1920x1080"},
+                           {960, 540, "16-settings-960x540"}}) {
+    SCOPED_TRACE(each.picture);
+    Start(each.width, each.height);
+    ASSERT_TRUE(Tap(kSettings));
+    shots->Run(10);
+    shots->Take(each.picture);
+    for (const char* row : {"PanelSound", "PanelVibration", "PanelPolicy", "PanelBack"}) {
+      SCOPED_TRACE(row);
+      const std::string panel = std::string("MenuSettings/") + row;
+      platform::Node& caption = Find(panel).ChildAt(1);
+      const auto& text = *caption.GetComponent<platform::Text>();
+      const PixelRect box = caption.GetComponent<platform::RectTransform>()->ScreenRect();
+      const PixelRect rowRect = RectOf(panel);
+      const float pixelsPerUnit = box.height / 100;  // the captions' boxes are 100 units high
+      const platform::TextStyle style{static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit)), text.Bold(),
+                                      static_cast<int>(box.width)};
+      const auto glyphs = platform::RenderText(text.GetText(), style);
+      ASSERT_TRUE(glyphs);
+      const platform::TextStyle oneLine{style.pixelSize, style.bold};
+      EXPECT_EQ(glyphs->height, platform::RenderText(text.GetText(), oneLine)->height) << text.GetText() << " wraps";
+      EXPECT_LE(box.x + static_cast<float>(glyphs->width), rowRect.x + rowRect.width) << text.GetText();
+    }
+  }
 }
 
 TEST_F(ScreenshotTourTest, SavePlatformStandsOutAtTheEndOfTheFirstLevelByDayAndByNight) {
