@@ -3,6 +3,7 @@
 #include "platform/ui/ClickHandlers.h"
 #include "ui/Cloud.h"
 #include "ui/GameInterface.h"
+#include "ui/HopHint.h"
 #include "ui/ScreenCamera.h"
 #include "ui/ScreenOverlay.h"
 #include "ui/Star.h"
@@ -17,6 +18,7 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   registry.Add<Star>("Star");
   registry.Add<TextViewScore>("TextViewScore");
   registry.Add<TextViewFPS>("TextViewFPS");
+  registry.Add<HopHint>("HopHint");
 
   using platform::ClickHandlers;
   ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);

@@ -59,6 +59,7 @@ constexpr const char* kGameOverMenu = "MenuGameOver/PanelMenuGameOver/PanelMenu/
 constexpr const char* kTitle = "Title";
 constexpr const char* kScore = "Score";
 constexpr const char* kRecord = "Record";
+constexpr const char* kHint = "Hint";  // shown: the tour's player has never hopped
 
 /// The folder HOPWAY_SCREENSHOT_DIR names, where the pictures are kept to be looked at; empty when none is named.
 std::filesystem::path KeptFolder() {
@@ -203,7 +204,7 @@ TEST_F(ScreenshotTourTest, MainMenuBySettingsAndByNight) {
   EXPECT_GT(day.CountColours(), 100u);
   EXPECT_EQ(TextOf(kTitle), "The level:  " + std::to_string(kLevelWithKinds));
   EXPECT_EQ(TextOf(kThemeText), "Night");
-  ExpectOnScreenAndApart({kTitle, kScore, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
+  ExpectOnScreenAndApart({kTitle, kScore, kHint, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
   // The captions are in the dark theme colour on the light sky.
   EXPECT_LT(day.Darkest(RectOf(kPlayText)).Brightness(), 300);
 
@@ -258,8 +259,8 @@ TEST_F(ScreenshotTourTest, PlayPauseAndGameOverWithTheFreeContinueSpent) {
   ExpectOnScreenAndApart({kGameOverPanel, kTitle});
 }
 
-// Every caption of the settings menu is set on one line inside its row, on a phone held upright and on a wide
-// desktop screen.
+// Every caption of the settings menu is set on one line inside its row, and the rows clear of the title, the score
+// and the first-time hint, on a phone held upright and on wide desktop screens.
 TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
   struct Case {
     int width, height;
@@ -272,6 +273,8 @@ TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
     ASSERT_TRUE(Tap(kSettings));
     shots->Run(10);
     shots->Take(each.picture);
+    ExpectOnScreenAndApart({kTitle, kScore, kHint, "MenuSettings/PanelSound", "MenuSettings/PanelVibration",
+                            "MenuSettings/PanelPolicy", "MenuSettings/PanelBack"});
     for (const char* row : {"PanelSound", "PanelVibration", "PanelPolicy", "PanelBack"}) {
       SCOPED_TRACE(row);
       const std::string panel = std::string("MenuSettings/") + row;
@@ -334,7 +337,7 @@ TEST_F(ScreenshotTourTest, LandscapeLaysOutTheMenuAndTheGameOver) {
   Start(960, 540);
   const Shot menu = shots->Take("10-landscape-main-menu");
   EXPECT_GT(menu.CountColours(), 100u);
-  ExpectOnScreenAndApart({kTitle, kScore, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
+  ExpectOnScreenAndApart({kTitle, kScore, kHint, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
 
   ASSERT_TRUE(Tap(kTheme));
   shots->Run(10);
