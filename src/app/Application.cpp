@@ -28,6 +28,9 @@ namespace {
 
 /// The screen of a headless run or a picture when the command line names no size: a phone held upright.
 constexpr PixelCount kDefaultScreen{540, 960};
+/// Below this the interface's smallest texts (the frame rate, the continues' details) drop under about 11 pixels:
+/// a third of the interface's 1080 x 1920 design, upright, or of its height when wide.
+constexpr platform::PixelSize kMinimumWindow{360, 640};
 
 std::filesystem::path DefaultDataFolder() {
   char* base = SDL_GetBasePath();
@@ -59,6 +62,7 @@ int RunMode(platform::Engine& engine, const Options& options) {
   if (!options.headless) {
     const PixelCount size = options.size.value_or(kDefaultScreen);
     const platform::WindowOptions window{.width = size.width, .height = size.height,
+                                         .fitDisplay = !options.size, .minimumSize = kMinimumWindow,
                                          .fullscreen = options.fullscreen};
     return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
   }

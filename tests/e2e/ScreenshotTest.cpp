@@ -170,7 +170,7 @@ TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
 }
 
 TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
-  const Result result = Run("--data " + fixture + " --size 300x200 --frames 20");  // landscape: wider than tall
+  const Result result = Run("--data " + fixture + " --size 1000x700 --frames 20");  // landscape: wider than tall
   SKIP_WITHOUT_GRAPHICS(result);
   EXPECT_EQ(result.exitCode, 0) << result.output;
 }
