@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "app/HeadlessRun.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -25,9 +26,10 @@ int RunWindow(platform::Engine& engine, const platform::WindowOptions& options, 
     return kExitNoGraphics;
   }
   engine.GetAudio().Open();
-  window->OnFocusLost = [&] {
-    if (hooks.onFocusLost) hooks.onFocusLost(engine);
-  };
+  // Taken up after the frame, so that a tap or a key that came in the same batch of events (a click, and then a
+  // switch to another window) is played first: the run it starts is the run that pauses.
+  bool focusLost = false;
+  window->OnFocusLost = [&] { focusLost = true; };
   const DrawHookGuard guard{engine};
   engine.SetDraw([&](platform::Scene& scene) {
     if (!window->IsMinimized()) renderer->DrawFrame(scene, engine.ScreenSize());
@@ -53,6 +55,7 @@ int RunWindow(platform::Engine& engine, const platform::WindowOptions& options, 
     engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
     last = now;
     gameTime += engine.CurrentScene().DeltaTime();
+    if (std::exchange(focusLost, false) && hooks.onFocusLost) hooks.onFocusLost(engine);
     if (!window->IsMinimized()) window->Present();
     pacer.Wait(engine.TargetFrameRate());
   }
