@@ -89,7 +89,7 @@ int Run(int argc, char** argv) {
   engine.SetScreenSize(screen.width, screen.height);
   engine.SetFrameRateShown(options.showFps);
   if (!HasScene(engine.GetResources(), options.scene)) {
-    std::fprintf(stderr, "%s\n", BadOptionLine("--scene", options.scene, "the name of a scene, such as Game").c_str());
+    std::fprintf(stderr, "%s\n", BadOptionLine("--scene", options.scene, kSceneTakes).c_str());
     return kExitBadOption;
   }
   try {

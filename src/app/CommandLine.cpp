@@ -46,7 +46,7 @@ struct ValueOption {
 
 const std::vector<ValueOption>& ValueOptions() {
   static const std::vector<ValueOption> options = {
-      {"--scene", "NAME", "Scene to open (default Game)", "the name of a scene, such as Game",
+      {"--scene", "NAME", "Scene to open (default Game)", kSceneTakes.data(),
        [](const std::string& given, Options& o) {
          o.scene = given;
          return !given.empty();
@@ -86,6 +86,21 @@ const std::vector<ValueOption>& ValueOptions() {
   return options;
 }
 
+/// An option that is on when named and takes no value.
+struct FlagOption {
+  const char* name;
+  const char* help;
+  bool Options::*flag;
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--headless", "Run without a window or sound, frames at a fixed 1/60 s", &Options::headless},
+    {"--autoplay", "Let a bot play through the touch input", &Options::autoplay},
+    {"--fullscreen", "Start in fullscreen", &Options::fullscreen},
+    {"--show-fps", "Show the frame rate (F3 shows or hides it)", &Options::showFps},
+    {"--verbose", "Write the game's log lines on standard error too", &Options::verbose},
+};
+
 /// Refuses the command line: its one line on standard error.
 ParsedCommandLine Refuse(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -94,16 +109,17 @@ ParsedCommandLine Refuse(const std::string& line) {
 
 /// What CLI11 lets through but the game does not take: --help or --version beside other arguments, a flag given a
 /// value, and an option that takes a value given none at the very end.
-std::optional<std::string> RefusalBeforeParsing(const std::vector<std::string>& arguments,
-                                                const std::vector<std::string>& flags) {
+std::optional<std::string> RefusalBeforeParsing(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if ((argument == "--help" || argument == "-h" || argument == "--version") && arguments.size() > 1) {
+    const bool answers = argument == "--help" || argument == "-h" || argument == "--version";
+    if (answers && arguments.size() > 1) {
       const std::string& other = i + 1 < arguments.size() ? arguments[i + 1] : arguments[i - 1];
       return BadOptionLine(argument, other, "nothing else");
     }
-    for (const std::string& flag : flags) {
-      if (argument.starts_with(flag + "=")) return BadOptionLine(flag, argument.substr(flag.size() + 1), "no value");
+    for (const FlagOption& option : kFlagOptions) {
+      const std::string flag = std::string(option.name) + "=";
+      if (argument.starts_with(flag)) return BadOptionLine(option.name, argument.substr(flag.size()), "no value");
     }
   }
   for (const ValueOption& option : ValueOptions()) {
@@ -133,17 +149,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
                                ->type_name(option.value)
                                ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
   }
-  cli.add_flag("--headless", options.headless, "Run without a window or sound, frames at a fixed 1/60 s");
-  cli.add_flag("--autoplay", options.autoplay, "Let a bot play through the touch input");
-  cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
-  cli.add_flag("--show-fps", options.showFps, "Show the frame rate (F3 shows or hides it)");
-  cli.add_flag("--verbose", options.verbose, "Write the game's log lines on standard error too");
+  for (const FlagOption& option : kFlagOptions) cli.add_flag(option.name, options.*option.flag, option.help);
 
-  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  if (const auto refusal = RefusalBeforeParsing(
-          arguments, {"--headless", "--autoplay", "--fullscreen", "--show-fps", "--verbose", "--help", "--version"})) {
-    return Refuse(*refusal);
-  }
+  if (const auto refusal = RefusalBeforeParsing({argv + std::min(argc, 1), argv + argc})) return Refuse(*refusal);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& answer) {

@@ -11,6 +11,9 @@ namespace app {
 /// Exit code of a command line that was refused: an unknown option, or an option given what it does not take.
 constexpr int kExitBadOption = 2;
 
+/// What --scene takes, for the refusal of a scene the data folder does not have.
+constexpr std::string_view kSceneTakes = "the name of a scene, such as Game";
+
 /// A window or picture size in pixels.
 struct PixelCount {
   int width = 0;

@@ -211,6 +211,7 @@ struct Spot {
 struct Layout {
   /// The Play button's orange ring, left of its white triangle.
   Spot play;
+  /// The caption of the main menu's settings button: below every row of the settings menu.
   Spot settings;
   Spot soundCaption;
   /// The sound switch's icon above its glyph.
@@ -232,7 +233,7 @@ struct Layout {
     };
     Layout layout;
     layout.play = spot("MenuMain/PanelPlay/ButtonPlay", -0.38f);
-    layout.settings = spot("MenuMain/PanelSettings/ButtonSettings");
+    layout.settings = spot("MenuMain/PanelSettings/TextSettings");
     scene.Tap("MenuMain/PanelSettings/ButtonSettings");
     layout.soundCaption = spot("MenuSettings/PanelSound/TextSound");
     layout.soundIcon = spot("MenuSettings/PanelSound/ButtonSound", 0, -0.36f);
@@ -380,7 +381,7 @@ TEST_F(WindowTest, ClicksOnTheSettingsMenuAreTheMenusAndACaptionPressesItsRow) {
   if (!Launch("1280x1024")) return;
   ASSERT_TRUE(WaitForTheMenu());
   // The transition takes clicks until it is gone, a moment after it has faded: click until the settings show. A
-  // click too many lands beside the rows of the settings, which takes it and does nothing.
+  // click too many lands below the rows of the settings menu, which takes it and does nothing.
   ASSERT_TRUE(WaitUntil([&] {
     if (IsOrange(ColourAt(layout.play))) ClickAt(layout.settings);
     std::this_thread::sleep_for(300ms);
