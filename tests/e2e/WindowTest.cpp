@@ -408,20 +408,22 @@ TEST_F(WindowTest, AQuickKeyPressHopsTheRunPausesWhenTheFocusGoesAndEscapeResume
   FocusTheGame();
   ASSERT_TRUE(WaitForTheMenu());
   const int sky = ColourAt(layout.sky).Brightness();
+  const auto dimmed = [&] { return ColourAt(layout.sky).Brightness() < sky - 150; };  // as the pause menu dims
   game->Freeze();
   Xdotool("key Right");
   FocusElsewhere();
   game->Thaw();
-  // The pause menu dims the whole screen.
-  ASSERT_TRUE(WaitUntil([&] { return ColourAt(layout.sky).Brightness() < sky - 150; })) << "the run did not pause";
+  ASSERT_TRUE(WaitUntil(dimmed)) << "the run did not pause";
   Keep("window-paused-when-the-focus-went");
 
-  game->Freeze();
+  // The paused game waits for the player: nothing hurries the key.
   FocusTheGame();
   Xdotool("key Escape");
-  const e2e::Result result = game->Finish();  // the quit comes in the frame that takes the key
+  ASSERT_TRUE(WaitUntil([&] { return !dimmed(); })) << "Escape did not resume the run";
+  const e2e::Result result = game->Finish();
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(StateOf(result), "RESUME");
+  // Running again, the run may have been lost by the time the game quits, but it is no longer paused.
+  EXPECT_THAT(StateOf(result), testing::AnyOf("RESUME", "GAME_OVER"));
 }
 
 }  // namespace
