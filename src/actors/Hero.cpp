@@ -43,6 +43,7 @@ void Hero::Jump(int direction) {
   if (main && main->State() != Main::GameState::RESUME) main->SetState(Main::GameState::RESUME);
   disableJump.Stop();
   IsGrounded = false;
+  ++CountJumps;
   if (platform::RigidBody* body = GetRigidbody()) {
     const float side = IsInvertedJump ? -1.0f : 1.0f;
     body->SetVelocity({jumpVelocity.x * static_cast<float>(direction) * side, jumpVelocity.y, jumpVelocity.z});

@@ -35,6 +35,8 @@ class Hero : public BaseObjectScene {
   bool CanJump = true;
   /// The last platform landed on lies: the next jump goes to the other side.
   bool IsInvertedJump = false;
+  /// Jumps made since the scene began.
+  int CountJumps = 0;
 
   static void Describe(platform::Fields<Hero>& fields);
 

@@ -13,6 +13,7 @@
 #include "app/DataFolder.h"
 #include "app/ExportRun.h"
 #include "app/FocusPause.h"
+#include "app/GameLog.h"
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
@@ -20,12 +21,20 @@
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
+#include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace app {
 namespace {
+
+/// The screen of a headless run or a picture when the command line names no size: a phone held upright.
+constexpr PixelCount kDefaultScreen{540, 960};
+/// Below this the interface's smallest texts (the frame rate, the continues' details) drop under about 11 pixels:
+/// a third of the interface's 1080 x 1920 design, upright, or of its height when wide.
+constexpr platform::PixelSize kMinimumWindow{360, 640};
 
 std::filesystem::path ExecutableFolder() {
   char* base = SDL_GetBasePath();
@@ -42,11 +51,33 @@ void ReportNoDataFolder(const std::filesystem::path& executableFolder) {
   std::fprintf(stderr, "hopway: no game data in %s; name the data folder with --data\n", looked.c_str());
 }
 
+/// The player's own save, or the file the command line names. A headless run or the bot playing must not unlock
+/// the player's levels, so without a named file they keep their progress in memory; so does the export, which
+/// plays nothing.
+std::unique_ptr<platform::SettingsStore> OpenSettings(const Options& options) {
+  if (!options.settings.empty()) return std::make_unique<platform::SqliteSettingsStore>(options.settings);
+  if (options.headless || options.autoplay || !options.exportLists.empty()) {
+    return std::make_unique<platform::MemorySettingsStore>();
+  }
+  return std::make_unique<platform::SqliteSettingsStore>(platform::DefaultSettingsPath());
+}
+
+/// A scene of that name is in the data folder (a name that would lead out of it names none).
+bool HasScene(const platform::Resources& resources, const std::string& name) {
+  try {
+    return resources.Find("scenes/" + name).has_value();
+  } catch (const platform::LoadError&) {
+    return false;
+  }
+}
+
 /// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
 int RunMode(platform::Engine& engine, const Options& options) {
-  if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames.value_or(1));
+  if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames);
   if (!options.headless) {
-    const platform::WindowOptions window{.width = options.width, .height = options.height,
+    const PixelCount size = options.size.value_or(kDefaultScreen);
+    const platform::WindowOptions window{.width = size.width, .height = size.height,
+                                         .fitDisplay = !options.size, .minimumSize = kMinimumWindow,
                                          .fullscreen = options.fullscreen,
                                          .icon = engine.GetResources().Find("UI/icon").value_or("")};
     return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
@@ -63,6 +94,7 @@ int Run(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   const Options& options = parsed.options;
+  const GameLog log(platform::PreferenceFolder(), options.verbose);
 
   platform::ComponentRegistry registry;
   platform::RegisterEngineComponents(registry);
@@ -73,12 +105,17 @@ int Run(int argc, char** argv) {
     ReportNoDataFolder(executableFolder);
     return 1;
   }
-  platform::SqliteSettingsStore settings(options.settings.empty() ? platform::DefaultSettingsPath()
-                                                                  : options.settings);
-  platform::Engine engine(registry, *dataFolder, settings, options.seed);
-  engine.SetScreenSize(options.width, options.height);
+  const std::unique_ptr<platform::SettingsStore> settings = OpenSettings(options);
+  platform::Engine engine(registry, *dataFolder, *settings, options.seed);
+  const PixelCount screen = options.size.value_or(kDefaultScreen);
+  engine.SetScreenSize(screen.width, screen.height);
+  engine.SetFrameRateShown(options.showFps);
   try {
     if (!options.exportLists.empty()) return RunExport(engine, options.exportLists, options.check);
+    if (!HasScene(engine.GetResources(), options.scene)) {
+      std::fprintf(stderr, "%s\n", BadOptionLine("--scene", options.scene, kSceneTakes).c_str());
+      return kExitBadOption;
+    }
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
     if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();

@@ -4,8 +4,21 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
+
+/// Exit code of a command line that was refused: an unknown option, or an option given what it does not take.
+constexpr int kExitBadOption = 2;
+
+/// What --scene takes, for the refusal of a scene the data folder does not have.
+constexpr std::string_view kSceneTakes = "the name of a scene, such as Game";
+
+/// A window or picture size in pixels.
+struct PixelCount {
+  int width = 0;
+  int height = 0;
+};
 
 /// What the player or a script asked for on the command line.
 struct Options {
@@ -15,11 +28,12 @@ struct Options {
   std::optional<std::uint64_t> frames;
   std::uint32_t seed = 1;
   std::filesystem::path data;      // empty: found from the executable's folder (app/DataFolder.h)
-  std::filesystem::path settings;  // empty: the player's preference folder
+  std::filesystem::path settings;  // empty: the player's preference folder (or memory, see Application)
   std::filesystem::path screenshot;
-  int width = 540;
-  int height = 960;
+  std::optional<PixelCount> size;  // none: the window chooses, headless runs and pictures take 540 x 960
   bool fullscreen = false;
+  bool showFps = false;
+  bool verbose = false;
   /// "levels", "blocks" or "all": write those level data files from the templates instead of playing.
   std::string exportLists;
   /// With exportLists: write nothing, fail when a file is stale.
@@ -34,6 +48,11 @@ struct ParsedCommandLine {
   std::optional<int> exitCode;
 };
 
+/// Parses the command line. A refusal is written as one line on standard error, naming the option, what it got
+/// and what it takes, and gives kExitBadOption.
 ParsedCommandLine ParseCommandLine(int argc, char** argv);
+
+/// The one line that refuses an option: `hopway: --size got "abc"; it takes WxH, ...`.
+std::string BadOptionLine(std::string_view option, std::string_view got, std::string_view takes);
 
 }  // namespace app

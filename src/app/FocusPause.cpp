@@ -13,9 +13,7 @@ platform::Button* TappablePauseButton(const platform::Scene& scene) {
   std::vector<platform::Button*> buttons;
   scene.Root().GetComponentsInChildren(buttons, true);
   for (platform::Button* button : buttons) {
-    const platform::Node& node = button->GetNode();
-    if (node.Name() != kPauseButtonName) continue;
-    if (node.ActiveInHierarchy() && button->Enabled() && button->Interactable()) return button;
+    if (button->GetNode().Name() == kPauseButtonName && button->Tappable()) return button;
   }
   return nullptr;
 }

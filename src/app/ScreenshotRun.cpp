@@ -7,10 +7,31 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/window/Window.h"
+#include "ui/GameInterface.h"
 
 namespace app {
+namespace {
 
-int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, std::uint64_t frames) {
+bool OpeningCovers(const platform::Engine& engine) {
+  const auto* ui = engine.HasScene() ? engine.CurrentScene().FindComponent<GameInterface>() : nullptr;
+  return ui && ui->IsTransitionShowing();
+}
+
+/// The frames of the picture: as many as asked, or those until the opening has played.
+void RunFrames(platform::Engine& engine, std::optional<std::uint64_t> frames) {
+  if (frames == 0) {
+    engine.Frame(0);
+    return;
+  }
+  for (std::uint64_t frame = 0; frame < frames.value_or(kMaxOpeningFrames); ++frame) {
+    engine.Frame(1.0f / 60);
+    if (!frames && !OpeningCovers(engine)) return;
+  }
+}
+
+}  // namespace
+
+int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, std::optional<std::uint64_t> frames) {
   const platform::PixelSize size = engine.ScreenSize();
   std::optional<platform::Window> window;  // never shown: it only carries the OpenGL context
   std::optional<platform::gl::RenderTarget> target;
@@ -30,7 +51,7 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
       renderer->DrawFrame(scene, size);
     });
     engine.SetLoadsInLockstep(true);  // the same command draws the same picture
-    for (std::uint64_t frame = 0; frame < frames; ++frame) engine.Frame(1.0f / 60);
+    RunFrames(engine, frames);
   }
   std::string error;
   if (!platform::gl::SavePng(file, size, target->ReadPixels(), error)) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "app/HeadlessRun.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -25,27 +26,36 @@ int RunWindow(platform::Engine& engine, const platform::WindowOptions& options, 
     return kExitNoGraphics;
   }
   engine.GetAudio().Open();
-  window->OnFocusLost = [&] {
-    if (hooks.onFocusLost) hooks.onFocusLost(engine);
-  };
+  // Taken up after the frame, so that a tap or a key that came in the same batch of events (a click, and then a
+  // switch to another window) is played first: the run it starts is the run that pauses.
+  bool focusLost = false;
+  window->OnFocusLost = [&] { focusLost = true; };
   const DrawHookGuard guard{engine};
   engine.SetDraw([&](platform::Scene& scene) {
     if (!window->IsMinimized()) renderer->DrawFrame(scene, engine.ScreenSize());
   });
 
+  const auto followSize = [&] {
+    const platform::PixelSize size = window->DrawableSize();
+    engine.SetScreenSize(size.width, size.height);
+  };
   platform::FramePacer pacer;
   const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   std::uint64_t last = SDL_GetPerformanceCounter();
   std::uint64_t frame = 0;
   double gameTime = 0;
   for (; !window->QuitRequested() && (!frames || frame < *frames); ++frame) {
-    window->PollEvents([&](const SDL_Event& event) { engine.GetInput().HandleEvent(event); });
-    const platform::PixelSize size = window->DrawableSize();
-    engine.SetScreenSize(size.width, size.height);
+    window->PollEvents([&](const SDL_Event& event) {
+      // A click that follows a resize in the same batch of events is placed on the new size.
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) followSize();
+      engine.GetInput().HandleEvent(event);
+    });
+    followSize();
     const std::uint64_t now = SDL_GetPerformanceCounter();
     engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
     last = now;
     gameTime += engine.CurrentScene().DeltaTime();
+    if (std::exchange(focusLost, false) && hooks.onFocusLost) hooks.onFocusLost(engine);
     if (!window->IsMinimized()) window->Present();
     pacer.Wait(engine.TargetFrameRate());
   }

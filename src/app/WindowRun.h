@@ -20,7 +20,8 @@ struct DrawHookGuard {
 
 /// What the game may hook into the window.
 struct WindowHooks {
-  /// The window lost the focus or was minimised: the place for the game to pause itself.
+  /// The window lost the focus or was minimised: the place for the game to pause itself. Called after the frame
+  /// that took in the event.
   std::function<void(platform::Engine&)> onFocusLost;
 };
 

@@ -75,4 +75,8 @@ void GameSettings::AddCountAds() {
 
 int GameSettings::GetCountAd() const { return store.GetInt(KEY_COUNT_ADS, 0); }
 
+bool GameSettings::HasJumped() const { return store.GetInt(KEY_JUMPED, 0) == 1; }
+
+void GameSettings::SetJumped() { store.SetInt(KEY_JUMPED, 1); }
+
 void GameSettings::Delete() { store.DeleteAll(); }

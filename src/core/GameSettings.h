@@ -16,6 +16,8 @@ class GameSettings {
   static constexpr std::string_view KEY_VIBRATION = "KEY_VIBRATION";
   static constexpr std::string_view KEY_TIME_USE_LIFE = "KEY_TIME_USE_LIFE";
   static constexpr std::string_view KEY_COUNT_ADS = "KEY_COUNT_ADS";
+  /// 1 once the player has hopped for the first time, so that the first-time hint stops showing.
+  static constexpr std::string_view KEY_JUMPED = "KEY_JUMPED";
 
   /// Target frame rate of the game.
   static constexpr int FPS = 60;
@@ -59,6 +61,10 @@ class GameSettings {
   /// Advances the interstitial counter: 1, 2, ..., MAX_COUNT_ADS, 0, 1, ...
   void AddCountAds();
   int GetCountAd() const;
+
+  /// The player has hopped at least once, in any run.
+  bool HasJumped() const;
+  void SetJumped();
 
   /// Removes every saved value; each then reads its default.
   void Delete();

@@ -9,7 +9,14 @@ Hero* InputController::SceneHero() {
   return main ? main->GetHero() : nullptr;
 }
 
-void InputController::OnPhysicsStep() {
+void InputController::OnPhysicsStep() { ReadAxis(); }
+
+void InputController::OnUpdate() {
+  if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadAxis();
+}
+
+void InputController::ReadAxis() {
+  lastReadFrame = GetScene().FrameCount();
   const platform::Input& input = GetEngine().GetInput();
   if (!input.IsAxisHeld(platform::Input::kHorizontal)) return;
   if (Hero* hero = SceneHero()) hero->Jump(input.GetAxisRaw(platform::Input::kHorizontal) > 0 ? 1 : -1);

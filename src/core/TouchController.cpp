@@ -17,14 +17,13 @@ void LogPosition(platform::ScreenPoint position) {
 
 }  // namespace
 
-void TouchController::OnCreate() { width = GetEngine().ScreenSize().width; }
-
 void TouchController::OnPhysicsStep() {
   InputController::OnPhysicsStep();
   ReadTouch();
 }
 
 void TouchController::OnUpdate() {
+  InputController::OnUpdate();
   // A touch's beginning and end are reported for one frame only: missed, a tap would be lost, or a lifted finger
   // would go on jumping. At time scale 0 nothing is read, as no physics step runs then either.
   if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadTouch();
@@ -32,10 +31,16 @@ void TouchController::OnUpdate() {
 
 void TouchController::ReadTouch() {
   lastReadFrame = GetScene().FrameCount();
+  const platform::PixelSize screen = GetEngine().ScreenSize();
+  width = screen.width;
+  height = screen.height;
   const platform::Input& input = GetEngine().GetInput();
   Hero* hero = SceneHero();
   if (input.TouchCount() == 0 || !hero) return;
   const platform::Touch& touch = input.GetTouch(0);
+  // A touch that began on a button or a panel is the interface's, all of it: a tap on an open menu, or on a row's
+  // caption, must not hop the hero.
+  if (GetEngine().GetUi().TookTouch(touch.fingerId)) return;
   if (touch.phase == platform::TouchPhase::kEnded) {
     hero->SetJump(false);
     return;
@@ -43,9 +48,5 @@ void TouchController::ReadTouch() {
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
   hero->SetJumpDirection(touch.position.x > static_cast<float>(width / 2) ? 1 : -1);
-  if (touch.phase == platform::TouchPhase::kBegan && !IsOnButton(touch.position)) hero->SetJump(true);
-}
-
-bool TouchController::IsOnButton(platform::ScreenPoint position) {
-  return GetEngine().GetUi().ButtonAt(GetScene(), position, GetEngine().ScreenSize()) != nullptr;
+  if (touch.phase == platform::TouchPhase::kBegan) hero->SetJump(true);
 }

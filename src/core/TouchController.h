@@ -3,16 +3,14 @@
 #include <cstdint>
 
 #include "core/InputController.h"
-#include "platform/input/Touch.h"
 
 /// Touch input on top of the axis: a touch on the right half of the screen asks for jumps to the right, on the left
 /// half (the middle included) to the left. The request rises when the touch begins and drops when it ends, so a
 /// finger held down makes the hero jump again at every landing, and sliding it across the middle turns the next
-/// jump.
+/// jump. The split follows the screen: a phone turned, or a window resized, moves it. A touch that begins on the
+/// interface (a button, a menu panel) is left to it whole.
 class TouchController : public InputController {
  public:
-  /// Takes the screen width once; turning the screen later does not move the split.
-  void OnCreate() override;
   void OnPhysicsStep() override;
   /// Reads the touch of a frame that had no physics step (frames are shorter than a step), so that no touch
   /// begins or ends unseen while time runs.
@@ -20,10 +18,8 @@ class TouchController : public InputController {
 
  private:
   void ReadTouch();
-  /// A touch that begins on a button is the interface's: it presses the button and asks for no jump, so that
-  /// opening the settings from the menu does not start a run.
-  bool IsOnButton(platform::ScreenPoint position);
 
-  int width = 0;
+  int width = 0;   // the screen's, taken at every read
+  int height = 0;  // likewise; not used
   std::uint64_t lastReadFrame = 0;
 };

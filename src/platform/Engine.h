@@ -85,6 +85,9 @@ class Engine {
   std::uint64_t InstantiatedTemplates() const { return instantiatedTemplates_; }
   /// Scenes count each template they instantiate.
   void CountInstantiation() { ++instantiatedTemplates_; }
+  /// A frame-rate view is wanted on screen (asked for on the command line or by a key); kept across scenes.
+  bool FrameRateShown() const { return frameRateShown_; }
+  void SetFrameRateShown(bool shown) { frameRateShown_ = shown; }
 
   /// Called at the drawing moment of each frame; none when headless.
   void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
@@ -113,6 +116,7 @@ class Engine {
   int targetFrameRate_ = 60;
   std::uint64_t instantiatedTemplates_ = 0;
   bool loadsInLockstep_ = false;
+  bool frameRateShown_ = false;
   PixelSize screenSize_{540, 960};
 };
 

@@ -13,6 +13,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonArea.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -42,6 +44,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<RawImage>("RawImage");
   registry.Add<Text>("Text");
   registry.Add<Button>("Button");
+  registry.Add<ButtonArea>("ButtonArea");
+  registry.Add<ButtonShortcut>("ButtonShortcut");
 }
 
 }  // namespace platform

@@ -231,7 +231,11 @@ void GameInterface::OnClickButtonVibration() {
   SetVibration(isVibration);
 }
 
-void GameInterface::OnClickButtonPrivacy() { openWebPage(privacyPolicyUrl); }
+void GameInterface::OnClickButtonPrivacy() {
+  if (const auto address = PageAddress(privacyPolicyUrl, GetEngine().GetResources().DataFolder())) {
+    openWebPage(*address);
+  }
+}
 
 void GameInterface::ShowUI(bool isShowing) {
   mainMenu->GetNode().SetActive(isShowing);

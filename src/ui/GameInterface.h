@@ -29,8 +29,9 @@ class Text;
 /// continues, the new-record label, the notice after the last level and the opening and closing transitions.
 class GameInterface : public platform::Component, public IGameInterface, public ScreenOrientation::IScreenOrientation {
  public:
-  /// The privacy-policy page unless the scene names another (a reserved name: each build sets its real address).
-  static constexpr std::string_view PRIVACY_POLICY_URL = "https://hopway.example/privacy";
+  /// The privacy-policy page unless the scene names another: the page that ships in the data folder. A build may
+  /// name a web address instead.
+  static constexpr std::string_view PRIVACY_POLICY_URL = "privacy.html";
   /// Scaled seconds the opening transition plays before its node is hidden.
   static constexpr double TIME_TRANSITION = 0.6;
   /// Scaled seconds the notice after the last level stays up.
@@ -75,6 +76,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   void ShowTransitionStart() override;
   void ShowTransitionEnd() override;
   void ShowMessage() override;
+  /// The opening or closing transition covers the screen (its node is shown).
+  bool IsTransitionShowing() const;
 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.

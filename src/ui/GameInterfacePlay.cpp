@@ -131,6 +131,8 @@ void GameInterface::ShowTransitionStart() {
 
 void GameInterface::ShowTransitionEnd() { ShowTransition("end"); }
 
+bool GameInterface::IsTransitionShowing() const { return transition->GetNode().ActiveInHierarchy(); }
+
 void GameInterface::ShowMessage() {
   textMessage->SetActive(true);
   StartTask(DisableNode(textMessage, TIME_MESSAGE));

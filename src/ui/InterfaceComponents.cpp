@@ -4,6 +4,7 @@
 #include "ui/Cloud.h"
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"
+#include "ui/HopHint.h"
 #include "ui/ScreenCamera.h"
 #include "ui/ScreenOverlay.h"
 #include "ui/Star.h"
@@ -19,6 +20,7 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   registry.Add<TextViewScore>("TextViewScore");
   registry.Add<TextViewFPS>("TextViewFPS");
   registry.Add<Menu>("Menu");
+  registry.Add<HopHint>("HopHint");
 
   using platform::ClickHandlers;
   ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -15,12 +16,25 @@ std::string TextViewFPS::FormatRate(float rate) {
   return text;
 }
 
-void TextViewFPS::OnCreate() { text = GetNode().GetComponent<platform::Text>(); }
+void TextViewFPS::OnCreate() {
+  text = GetNode().GetComponent<platform::Text>();
+  ShowIfAsked();
+}
 
 void TextViewFPS::OnUpdate() {
-  // Scaled frame time, as the game feels it: a raised time scale reads as a lower rate.
-  deltaTime += (GetScene().DeltaTime() - deltaTime) * SMOOTHING;
+  platform::Engine& engine = GetEngine();
+  if (engine.GetInput().WasPressed(platform::Input::kFrameRate)) engine.SetFrameRateShown(!engine.FrameRateShown());
+  ShowIfAsked();
+  // Scaled frame time, as the game feels it: a raised time scale reads as a lower rate. A frame of no game time
+  // (pause, game over) would only drive the average to 0 and the rate to absurd heights.
+  const float frameTime = GetScene().DeltaTime();
+  if (frameTime <= 0) return;
+  deltaTime += (frameTime - deltaTime) * SMOOTHING;
   const float rate = 1.0f / deltaTime;
   if (text) text->SetText(FormatRate(rate));
   if (rate < MIN_FPS) platform::Log::Info("Low FPS << 56");
+}
+
+void TextViewFPS::ShowIfAsked() {
+  if (text) text->SetEnabled(GetEngine().FrameRateShown());
 }

@@ -3,6 +3,7 @@
 #include "actors/Hero.h"
 #include "core/GameComponents.h"
 #include "core/Main.h"
+#include "platform/input/InputEvents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"
@@ -70,28 +71,58 @@ TEST(TouchControllerTest, TheRightHalfJumpsRightAndTheMiddleCountsAsLeft) {
   }
 }
 
-TEST(TouchControllerTest, ATouchThatBeginsOnAButtonAsksForNoJump) {
-  InputStage stage;
-  stage.Land();
-  stage.Input().InjectTouchBegin(0, {700, 1760});  // on the menu's button at the top
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 0);
-  stage.Input().InjectTouchEnd(0, {700, 1760});
-  stage.Frame();
+// A touch that begins on the interface (a button, or a panel without one) is the interface's for its whole life:
+// it asks for no jump, and sliding off onto the lane does not turn the next one either.
+TEST(TouchControllerTest, ATouchThatBeginsOnTheInterfaceIsNotRead) {
+  struct Case {
+    const char* where;
+    ScreenPoint point;
+  };
+  const Case cases[] = {{"a button", {700, 1760}}, {"a panel", {700, 1460}}};  // right of the middle, up top
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.where);
+    InputStage stage;
+    stage.GetHero().SetJumpDirection(-1);
+    stage.Land();
+    stage.Input().InjectTouchBegin(0, each.point);
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), 0);
+    stage.Input().InjectTouchMove(0, {each.point.x, 300});
+    stage.Frame();
+    stage.Input().InjectTouchEnd(0, {each.point.x, 300});
+    stage.Frame();
+    stage.GetHero().SetJump(true);  // a jump asked for some other way goes to the side it went before
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), -1);
 
-  stage.Input().InjectTouchBegin(0, {700, 300});  // beside it
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 1);
+    stage.Input().InjectTouchBegin(0, {each.point.x, 300});  // beside it
+    stage.Land();
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), 1);
+  }
 }
 
-TEST(TouchControllerTest, TheSplitIsTakenOnceWhenCreated) {
-  InputStage stage(1080);
-  platform::Engine& engine = Main::Instance()->GetEngine();
-  engine.SetScreenSize(2000, 1080);  // the phone turns
-  stage.Land();
-  stage.Input().InjectTouchBegin(0, {700, 300});
-  stage.Frame();
-  EXPECT_EQ(stage.JumpedSide(), 1);
+// A phone that turns, or a window resized, moves the split to the middle of the new width.
+TEST(TouchControllerTest, TheSplitFollowsTheScreenWhenItChangesSize) {
+  struct Case {
+    platform::PixelSize resized;
+    float x;
+    int side;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 600, -1}, {{1920, 1080}, 961, 1}, {{540, 960}, 600, 1}, {{540, 960}, 270, -1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << each.x << " of " << each.resized.width);
+    InputStage stage(1080);
+    stage.Frame();
+    Main::Instance()->GetEngine().SetScreenSize(each.resized.width, each.resized.height);
+    stage.Land();
+    stage.Input().InjectTouchBegin(0, {each.x, 300});
+    stage.Frame();
+    EXPECT_EQ(stage.JumpedSide(), each.side);
+  }
 }
 
 TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
@@ -214,14 +245,33 @@ TEST(InputControllerTest, TheHeldAxisAsksForAJumpEveryPhysicsStepAndTheHeroJumps
   EXPECT_EQ(stage.JumpedSide(), 0);
 }
 
-TEST(InputControllerTest, TheAxisIsReadOnlyInPhysicsSteps) {
+// A key pressed and let go between two frames (as a quick press does, or xdotool's "key") shows as held for one
+// frame, which may have no physics step: it still jumps, once.
+TEST(InputControllerTest, AKeyTappedBetweenTwoFramesJumpsOnce) {
+  for (const float frame : {kFrameWithStep, kFrameWithoutStep}) {
+    SCOPED_TRACE(frame == kFrameWithStep ? "a frame with a physics step" : "a frame without one");
+    InputStage stage;
+    stage.Land();
+    stage.Input().HandleEvent(input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+    stage.Input().HandleEvent(input_events::Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+    stage.Frame(frame);
+    EXPECT_EQ(stage.JumpedSide(), 1);
+    for (int later = 0; later < 3; ++later) {
+      stage.Land();
+      stage.Frame();
+      EXPECT_EQ(stage.JumpedSide(), 0) << "frame " << later;
+    }
+  }
+}
+
+TEST(InputControllerTest, TheAxisIsNotReadWhileTimeStandsStill) {
   InputStage stage;
-  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 1);
+  Main::Instance()->SetState(Main::GameState::PAUSED);
   stage.Land();
+  stage.Input().SetInjectedAxis(platform::Input::kHorizontal, 1);
   stage.Frame(kFrameWithoutStep);
-  EXPECT_EQ(stage.JumpedSide(), 0);
   stage.Frame(kFrameWithStep);
-  EXPECT_EQ(stage.JumpedSide(), 1);
+  EXPECT_EQ(stage.JumpedSide(), 0);
 }
 
 }  // namespace

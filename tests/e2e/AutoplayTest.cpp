@@ -25,7 +25,7 @@ class AutoplayTest : public testing::Test {
  protected:
   /// Runs the demo on a settings file of its own and reads its summary line.
   Summary Play(const std::string& settingsName, int frames, const std::string& scene = "Game") const {
-    const std::string command = std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --seed 1 --frames " +
+    const std::string command = e2e::GameCommand(folder) + " --headless --autoplay --seed 1 --frames " +
                                 std::to_string(frames) + " --scene " + scene + " --settings " +
                                 (folder / settingsName).string() + " 2>/dev/null";
     const auto [exitCode, output] = e2e::RunCommand(command);

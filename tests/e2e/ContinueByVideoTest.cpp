@@ -99,6 +99,25 @@ TEST_F(ContinueByVideoTest, ClosingTheVideoEarlyLeavesTheGameOverMenuAndTheConti
   EXPECT_EQ(hero().CountContinuesVideo, 1);
 }
 
+// The ad's panel takes every touch: a tap on it, and a finger put down on it and still held when the video ends,
+// hop nothing once the game runs again.
+TEST_F(ContinueByVideoTest, TouchesOnTheAdPanelNeverReachTheGame) {
+  ASSERT_NO_FATAL_FAILURE(LoseARunAfterSomeHops());
+  ASSERT_NO_FATAL_FAILURE(WatchVideo());
+  const platform::ScreenPoint middle{kScreen.width * 0.75f, kScreen.height * 0.5f};
+  Frames(30);
+  Touch(middle);
+  engine().GetInput().InjectTouchBegin(1, middle);
+  ASSERT_TRUE(RunUntil([&] { return !ads().CoversGame(); }, 60 * 10));
+  Frames(60);  // the hero is put back above its platform and lands on it, the finger still down
+  EXPECT_EQ(State(), GameState::IDLE);
+  EXPECT_FALSE(hero().IsJump);
+  EXPECT_NEAR(hero().Position().y, lastStood.y, 0.1f);
+  engine().GetInput().InjectTouchEnd(1, middle);
+  Frames(2);
+  EXPECT_EQ(State(), GameState::IDLE);
+}
+
 // The panel drawn by the game's renderer over the game-over menu: dark all over, with its lighter close button. The
 // picture stays in the folder named by HOPWAY_SCREENSHOT_DIR when it is set, so that it can be looked at.
 TEST_F(ContinueByVideoTest, ThePanelCoversTheWholeScreenWithACloseButton) {

@@ -38,7 +38,7 @@ TEST(ExportTest, TheExportWritesBothListsAsCommittedAndFailsNamingAFileItCannotW
   EXPECT_FALSE(std::filesystem::exists(json / "levels.json"));
   result = e2e::RunGame(folder, "--export levels" + withData);
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, HasSubstr("SaveJSON"));
+  EXPECT_THAT(ReadAll(e2e::PreferenceFolderIn(folder) / "hopway.log"), HasSubstr("SaveJSON"));
   const std::filesystem::path committed = std::filesystem::path(HOPWAY_ASSETS) / "JSON";
   EXPECT_EQ(ReadAll(json / "blocks.json"), ReadAll(committed / "blocks.json"));
   EXPECT_EQ(ReadAll(json / "levels.json"), ReadAll(committed / "levels.json"));

@@ -61,11 +61,22 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+/// The built game, run with a home for its data (XDG_DATA_HOME) in `folder`, so that its preference folder, and the
+/// log and saves it keeps there, are the test's own and never the player's.
+inline std::string GameCommand(const ScratchFolder& folder) {
+  return "XDG_DATA_HOME='" + (folder / "data-home").string() + "' " + HOPWAY_EXECUTABLE;
+}
+
+/// The game's preference folder under the home GameCommand gives it.
+inline std::filesystem::path PreferenceFolderIn(const ScratchFolder& folder) {
+  return folder / "data-home" / "Hopway" / "Hopway";
+}
+
 /// Runs the built game on a settings file in `folder`; the output is standard output, then standard error.
 inline Result RunGame(const ScratchFolder& folder, const std::string& arguments) {
   const std::filesystem::path errors = folder / "stderr";
-  Result result = RunCommand(std::string(HOPWAY_EXECUTABLE) + " --settings " + (folder / "settings.db").string() +
-                             " " + arguments + " 2>" + errors.string());
+  Result result = RunCommand(GameCommand(folder) + " --settings " + (folder / "settings.db").string() + " " +
+                             arguments + " 2>" + errors.string());
   std::ifstream written(errors);
   result.output.append(std::istreambuf_iterator<char>(written), {});
   return result;

@@ -79,7 +79,7 @@ TEST_F(GameTrialTest, TheGameOverMenusHomeButtonPlaysTheClosingTransitionAndStar
 TEST_F(GameTrialTest, TheBotPlaysTheNightLaneHeadlessAndTheScoreCountsItsHops) {
   e2e::ScratchFolder folder("hopway-trial");
   const auto [exitCode, output] =
-      e2e::RunCommand(std::string(HOPWAY_EXECUTABLE) + " --headless --autoplay --scene GameTrial --seed 1 " +
+      e2e::RunCommand(e2e::GameCommand(folder) + " --headless --autoplay --scene GameTrial --seed 1 " +
                       "--frames 3600 --settings " + (folder / "settings.db").string() + " 2>/dev/null");
   EXPECT_EQ(exitCode, 0) << output;
   std::smatch match;

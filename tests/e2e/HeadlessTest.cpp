@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "e2e/GameProcess.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/TempDirectory.h"
 
 namespace {
 
@@ -54,25 +57,127 @@ TEST_F(HeadlessTest, AStoredLevelThatIsNoLevelStillStartsTheGame) {
   }
 }
 
-TEST_F(HeadlessTest, CommandLineAnswersAndRefusals) {
+TEST_F(HeadlessTest, HelpAndVersionAreAnswered) {
   struct Case {
     const char* arguments;
-    int exitCode;
     const char* says;
   };
+  for (const Case& each : {Case{"--help", "--headless"}, {"--help", "--show-fps"}, {"--version", "Hopway"}}) {
+    SCOPED_TRACE(each.arguments);
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + each.arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr(each.says));
+  }
+}
+
+// Every refusal is one line that names the option, what it got and what it takes, and exits with 2.
+TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
+  struct Case {
+    const char* arguments;
+    const char* line;
+  };
   const Case cases[] = {
-      {"--help", 0, "--headless"},
-      {"--version", 0, "Hopway"},
-      {"--frames 0 --headless", 105, "--frames"},
-      {"--size 12by7 --headless", 105, "WxH"},
-      {"--bogus", 109, "bogus"},
+      {"--bogus", "hopway: --bogus is no option; hopway --help lists the options it takes"},
+      {"extra --headless", "hopway: \"extra\" is no option; hopway --help lists the options it takes"},
+      {"--help extra", "hopway: --help got \"extra\"; it takes nothing else"},
+      {"--headless=1", "hopway: --headless got \"1\"; it takes no value"},
+      {"--size abc --headless", "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+      {"--size 540x9000 --headless",
+       "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+      {"--seed -1 --headless", "hopway: --seed got \"-1\"; it takes a whole number from 0 to 4294967295"},
+      {"--seed 4294967296 --headless",
+       "hopway: --seed got \"4294967296\"; it takes a whole number from 0 to 4294967295"},
+      {"--frames abc --headless", "hopway: --frames got \"abc\"; it takes a whole number of 0 or more"},
+      {"--frames -5 --headless", "hopway: --frames got \"-5\"; it takes a whole number of 0 or more"},
+      {"--headless --frames", "hopway: --frames got nothing; it takes a whole number of 0 or more"},
+      {"--data no/such/folder --headless", "hopway: --data got \"no/such/folder\"; it takes an existing folder"},
+      {"--scene Nowhere --headless", "hopway: --scene got \"Nowhere\"; it takes the name of a scene, such as Game"},
+      {"--scene ../../Game --headless",
+       "hopway: --scene got \"../../Game\"; it takes the name of a scene, such as Game"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.arguments);
     const Result result = Run(each.arguments);
-    EXPECT_EQ(result.exitCode, each.exitCode);
-    EXPECT_THAT(result.output, HasSubstr(each.says));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.output, std::string(each.line) + "\n");
   }
+}
+
+// Watching the bot, or a headless run, must not unlock the player's levels: without --settings such a run keeps
+// the game's progress in memory, and the player's save is left as it was.
+TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersSaveAlone) {
+  const std::filesystem::path playersSave = e2e::PreferenceFolderIn(folder) / "settings.db";
+  std::filesystem::create_directories(playersSave.parent_path());
+  {
+    platform::SqliteSettingsStore store(playersSave);
+    GameSettings(store).SaveLevel(2);
+  }
+  const auto before = std::filesystem::last_write_time(playersSave);
+  struct Case {
+    const char* arguments;
+    const char* levelReached;
+  };
+  for (const Case& each : {Case{"--headless --autoplay --frames 6000", "level=[3-9]"},
+                           {"--headless --frames 60", "level=1 "}}) {
+    SCOPED_TRACE(each.arguments);
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + each.arguments + " 2>/dev/null");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.output, testing::ContainsRegex(each.levelReached));  // from the defaults, in memory
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(playersSave), before);
+  platform::SqliteSettingsStore store(playersSave);
+  EXPECT_EQ(GameSettings(store).LoadLevel(), 2);
+
+  // A file named on the command line is the run's save, bot or not.
+  const Result named = Run("--headless --autoplay --frames 6000");
+  std::smatch level;
+  ASSERT_TRUE(std::regex_search(named.output, level, std::regex("level=(\\d+)")));
+  platform::SqliteSettingsStore kept(folder / "settings.db");
+  EXPECT_EQ(GameSettings(kept).LoadLevel(), std::stoi(level[1]));
+  EXPECT_GE(std::stoi(level[1]), 3);
+}
+
+/// Standard output, standard error and the log file of one run, apart.
+struct Streams {
+  int exitCode = -1;
+  std::string output;
+  std::vector<std::string> errors;
+  std::string log;
+};
+
+// Ten minutes of the bot: the summary alone on standard output, next to nothing on standard error, and the game's
+// own lines in the log file of the preference folder, the run before kept beside it.
+TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
+  const auto run = [&](const std::string& arguments) {
+    Streams streams;
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + arguments + " 2>" +
+                                          (folder / "stderr").string());
+    streams.exitCode = result.exitCode;
+    streams.output = result.output;
+    std::istringstream errors(platform::testing::ReadFile(folder / "stderr"));
+    for (std::string line; std::getline(errors, line);) streams.errors.push_back(line);
+    streams.log = platform::testing::ReadFile(e2e::PreferenceFolderIn(folder) / "hopway.log");
+    return streams;
+  };
+  const Streams quiet = run("--headless --autoplay --frames 36000");
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_THAT(quiet.output, MatchesRegex("summary frames=36000 [^\n]*\n"));
+  EXPECT_LE(quiet.errors.size(), 5u);
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] position = ("));
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] mutation = "));
+  EXPECT_THAT(quiet.log, HasSubstr("\n[info] Low FPS << 56\n"));
+
+  const Streams verbose = run("--headless --autoplay --frames 600 --verbose");
+  EXPECT_EQ(verbose.exitCode, 0);
+  EXPECT_GT(verbose.errors.size(), 10u);
+  EXPECT_THAT(verbose.errors, testing::Contains(testing::StartsWith("[info] position = (")));
+  EXPECT_EQ(platform::testing::ReadFile(e2e::PreferenceFolderIn(folder) / "hopway.log.1"), quiet.log);
+}
+
+TEST_F(HeadlessTest, NoFramesAtAllIsARunToo) {
+  const Result result = Run("--headless --frames 0");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.output, MatchesRegex("summary frames=0 time=0\\.0 state=IDLE .*\n"));
 }
 
 }  // namespace

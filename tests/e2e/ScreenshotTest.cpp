@@ -60,7 +60,7 @@ class ScreenshotTest : public testing::Test {
   /// Runs the game with the offscreen video driver and no sound device, so that no display is needed.
   Result Run(const std::string& arguments) const {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
-                                std::string(HOPWAY_EXECUTABLE) + " --settings " +
+                                e2e::GameCommand(folder) + " --settings " +
                                 (folder / "settings.db").string() + " " + arguments + " 2>&1";
     return e2e::RunCommand(command);
   }
@@ -133,6 +133,31 @@ TEST_F(ScreenshotTest, GameSceneRendersAfterTheAskedFrames) {
   EXPECT_GT(picture.CountColours(), 1u);
 }
 
+// Without --frames the picture is the first frame the opening transition no longer covers: the menu as the
+// player first sees it. Its first frame is still behind the veil.
+TEST_F(ScreenshotTest, WithoutFramesThePictureIsTheFirstFrameAfterTheOpening) {
+  const auto opened = folder / "opened.png";
+  const auto veiled = folder / "veiled.png";
+  const Result first = Run("--screenshot " + opened.string());
+  SKIP_WITHOUT_GRAPHICS(first);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(Run("--frames 1 --screenshot " + veiled.string()).exitCode, 0);
+  const Picture open(opened);
+  const Picture veil(veiled);
+  ASSERT_TRUE(open.Loaded() && veil.Loaded());
+  int openSky = 0;
+  int veiledSky = 0;
+  for (int x = 0; x < open.Width(); x += 10) {
+    const Rgb a = open.At(x, 10);
+    const Rgb b = veil.At(x, 10);
+    openSky += a.r + a.g + a.b;
+    veiledSky += b.r + b.g + b.b;
+  }
+  const int samples = (open.Width() + 9) / 10;
+  EXPECT_GT(openSky / samples, 450) << "the day sky, bright";
+  EXPECT_LT(veiledSky / samples, 300) << "the transition's slate";
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
   const auto file = folder / "no such folder" / "x.png";
   const Result result = Run("--data " + fixture + " --size 64x64 --screenshot '" + file.string() + "'");
@@ -143,7 +168,7 @@ TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
 }
 
 TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
-  const Result result = Run("--data " + fixture + " --size 300x200 --frames 20");  // landscape: wider than tall
+  const Result result = Run("--data " + fixture + " --size 1000x700 --frames 20");  // landscape: wider than tall
   SKIP_WITHOUT_GRAPHICS(result);
   EXPECT_EQ(result.exitCode, 0) << result.output;
 }

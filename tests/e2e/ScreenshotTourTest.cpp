@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextRaster.h"
 #include "support/EngineFixture.h"
 #include "world/World.h"
 
@@ -58,6 +59,7 @@ constexpr const char* kGameOverMenu = "MenuGameOver/PanelMenuGameOver/PanelMenu/
 constexpr const char* kTitle = "Title";
 constexpr const char* kScore = "Score";
 constexpr const char* kRecord = "Record";
+constexpr const char* kHint = "Hint";  // shown: the tour's player has never hopped
 
 /// The folder HOPWAY_SCREENSHOT_DIR names, where the pictures are kept to be looked at; empty when none is named.
 std::filesystem::path KeptFolder() {
@@ -202,7 +204,7 @@ TEST_F(ScreenshotTourTest, MainMenuBySettingsAndByNight) {
   EXPECT_GT(day.CountColours(), 100u);
   EXPECT_EQ(TextOf(kTitle), "The level:  " + std::to_string(kLevelWithKinds));
   EXPECT_EQ(TextOf(kThemeText), "Night");
-  ExpectOnScreenAndApart({kTitle, kScore, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
+  ExpectOnScreenAndApart({kTitle, kScore, kHint, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
   // The captions are in the dark theme colour on the light sky.
   EXPECT_LT(day.Darkest(RectOf(kPlayText)).Brightness(), 300);
 
@@ -257,6 +259,41 @@ TEST_F(ScreenshotTourTest, PlayPauseAndGameOverWithTheFreeContinueSpent) {
   ExpectOnScreenAndApart({kGameOverPanel, kTitle});
 }
 
+// Every caption of the settings menu is set on one line inside its row, and the rows clear of the title, the score
+// and the first-time hint, on a phone held upright and on wide desktop screens.
+TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
+  struct Case {
+    int width, height;
+    const char* picture;
+  };
+  for (const Case& each : {Case{540, 960, "14-settings-540x960"}, {1920, 1080, "15-settings-1920x1080"},
+                           {960, 540, "16-settings-960x540"}}) {
+    SCOPED_TRACE(each.picture);
+    Start(each.width, each.height);
+    ASSERT_TRUE(Tap(kSettings));
+    shots->Run(10);
+    shots->Take(each.picture);
+    ExpectOnScreenAndApart({kTitle, kScore, kHint, "MenuSettings/PanelSound", "MenuSettings/PanelVibration",
+                            "MenuSettings/PanelPolicy", "MenuSettings/PanelBack"});
+    for (const char* row : {"PanelSound", "PanelVibration", "PanelPolicy", "PanelBack"}) {
+      SCOPED_TRACE(row);
+      const std::string panel = std::string("MenuSettings/") + row;
+      platform::Node& caption = Find(panel).ChildAt(1);
+      const auto& text = *caption.GetComponent<platform::Text>();
+      const PixelRect box = caption.GetComponent<platform::RectTransform>()->ScreenRect();
+      const PixelRect rowRect = RectOf(panel);
+      const float pixelsPerUnit = box.height / 100;  // the captions' boxes are 100 units high
+      const platform::TextStyle style{static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit)), text.Bold(),
+                                      static_cast<int>(box.width)};
+      const auto glyphs = platform::RenderText(text.GetText(), style);
+      ASSERT_TRUE(glyphs);
+      const platform::TextStyle oneLine{style.pixelSize, style.bold};
+      EXPECT_EQ(glyphs->height, platform::RenderText(text.GetText(), oneLine)->height) << text.GetText() << " wraps";
+      EXPECT_LE(box.x + static_cast<float>(glyphs->width), rowRect.x + rowRect.width) << text.GetText();
+    }
+  }
+}
+
 TEST_F(ScreenshotTourTest, SavePlatformStandsOutAtTheEndOfTheFirstLevelByDayAndByNight) {
   GameSettings settings(fixture.Store());
   settings.SaveLevel(1);
@@ -300,7 +337,7 @@ TEST_F(ScreenshotTourTest, LandscapeLaysOutTheMenuAndTheGameOver) {
   Start(960, 540);
   const Shot menu = shots->Take("10-landscape-main-menu");
   EXPECT_GT(menu.CountColours(), 100u);
-  ExpectOnScreenAndApart({kTitle, kScore, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
+  ExpectOnScreenAndApart({kTitle, kScore, kHint, kPlay, kPlayText, kSettings, kSettingsText, kTheme, kThemeText});
 
   ASSERT_TRUE(Tap(kTheme));
   shots->Run(10);

@@ -1,38 +1,114 @@
-// The built game in a real window on a virtual X display, played with the pointer as a player plays it: Play on the
-// main menu, a tap that hops, then the window loses the focus. Needs Xvfb and xdotool; skipped where they are missing
-// or cannot start.
+// The built game in a real window on a virtual X display, played with the pointer and the keys as a player plays it,
+// and looked at through the display's own framebuffer. Needs Xvfb and xdotool; skipped where they are missing or
+// cannot start. The pictures stay in the folder named by HOPWAY_SCREENSHOT_DIR when it is set.
+//
+// Nothing here races the clock. The game is waited for by what it shows. Where a step must land in one frame with
+// the next (a quick key press and the focus going away), the game is stopped (SIGSTOP) while xdotool queues the
+// events, so that it takes them in together when it goes on; and a run is only ever left waiting in a state that
+// cannot end by itself (the main menu, the settings, a pause).
+#include <SDL.h>
+#include <SDL_image.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "GameProcess.h"
 #include "GameScene.h"
-#include "actors/Hero.h"
-#include "app/LaneAhead.h"
 #include "core/GameSettings.h"
 #include "platform/settings/SqliteSettingsStore.h"
-#include "world/World.h"
+#include "platform/settings/TempDirectory.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// Longest wait for the game to show something. Only a broken game waits this long: a working one is looked for
+/// again and again and found as soon as it shows.
+constexpr auto kPatience = 90s;
 
 bool HasCommand(const std::string& name) {
   return e2e::RunCommand("command -v " + name + " >/dev/null").exitCode == 0;
 }
 
-/// An Xvfb server on a display number it chooses itself, so that runs side by side do not meet; stopped with the
-/// object.
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  int Brightness() const { return r + g + b; }
+};
+
+/// A picture of the virtual screen, from the framebuffer the X server keeps in a file (XWD format, 32-bit pixels).
+class ScreenPicture {
+ public:
+  /// Nothing when the file cannot be read as the server writes it.
+  static std::optional<ScreenPicture> Read(const std::filesystem::path& file) {
+    const std::string bytes = platform::testing::ReadFile(file);
+    const auto field = [&](int index) {  // the header's fields are big-endian 32-bit numbers
+      const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + 4 * index;
+      return static_cast<std::uint32_t>(p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]);
+    };
+    if (bytes.size() < 100 || field(11) != 32 || field(7) != 0) return std::nullopt;  // 32 bits, least byte first
+    ScreenPicture picture;
+    picture.width_ = static_cast<int>(field(4));
+    picture.height_ = static_cast<int>(field(5));
+    picture.stride_ = field(12);
+    const std::size_t pixels = field(0) + field(19) * 12;  // after the header and the colour map
+    if (bytes.size() < pixels + picture.stride_ * picture.height_) return std::nullopt;
+    picture.pixels_ = bytes.substr(pixels);
+    return picture;
+  }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb At(int x, int y) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(pixels_.data()) + y * stride_ + x * 4;
+    return {p[2], p[1], p[0]};
+  }
+  /// Writes the part of the picture at (x, y) of the given size as a PNG.
+  void Save(const std::filesystem::path& file, int x, int y, int width, int height) const {
+    std::vector<std::uint8_t> rgb;
+    for (int row = y; row < y + height; ++row) {
+      for (int column = x; column < x + width; ++column) {
+        const Rgb pixel = At(column, row);
+        rgb.insert(rgb.end(), {static_cast<std::uint8_t>(pixel.r), static_cast<std::uint8_t>(pixel.g),
+                               static_cast<std::uint8_t>(pixel.b)});
+      }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3,
+                                                              SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << file;
+    SDL_FreeSurface(surface);
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t stride_ = 0;
+  std::string pixels_;
+};
+
+/// An Xvfb server on a display number it chooses itself, so that runs side by side do not meet, with its framebuffer
+/// in a folder; stopped with the object.
 class VirtualDisplay {
  public:
   /// Nothing when the server does not start; `why` then says why.
-  static std::unique_ptr<VirtualDisplay> Start(std::string& why) {
+  static std::unique_ptr<VirtualDisplay> Start(const std::string& size, const std::filesystem::path& folder,
+                                               std::string& why) {
     int ready[2];
     if (::pipe(ready) != 0) {
       why = "no pipe";
@@ -45,8 +121,9 @@ class VirtualDisplay {
       ::dup2(quiet, STDOUT_FILENO);
       ::dup2(quiet, STDERR_FILENO);
       const std::string fd = std::to_string(ready[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+      const std::string screen = size + "x24";
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir", folder.c_str(),
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(ready[1]);
@@ -54,14 +131,14 @@ class VirtualDisplay {
     pollfd wait{ready[0], POLLIN, 0};
     char c = 0;
     // The server writes its display number and a line break once it takes connections.
-    while (pid > 0 && ::poll(&wait, 1, 10000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    while (pid > 0 && ::poll(&wait, 1, 30000) > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
     ::close(ready[0]);
     if (pid <= 0 || number.empty()) {
       why = "Xvfb did not start";
       if (pid > 0) Stop(pid);
       return nullptr;
     }
-    return std::unique_ptr<VirtualDisplay>(new VirtualDisplay(pid, ":" + number));
+    return std::unique_ptr<VirtualDisplay>(new VirtualDisplay(pid, ":" + number, folder / "Xvfb_screen0"));
   }
 
   ~VirtualDisplay() { Stop(pid_); }
@@ -69,9 +146,11 @@ class VirtualDisplay {
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   const std::string& Name() const { return name_; }
+  std::optional<ScreenPicture> Picture() const { return ScreenPicture::Read(framebuffer_); }
 
  private:
-  VirtualDisplay(pid_t pid, std::string name) : pid_(pid), name_(std::move(name)) {}
+  VirtualDisplay(pid_t pid, std::string name, std::filesystem::path framebuffer)
+      : pid_(pid), name_(std::move(name)), framebuffer_(std::move(framebuffer)) {}
   static void Stop(pid_t pid) {
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
@@ -79,112 +158,272 @@ class VirtualDisplay {
 
   pid_t pid_;
   std::string name_;
+  std::filesystem::path framebuffer_;
 };
 
-/// A point of the window in pixels from its top left, as the pointer moves.
-struct WindowPoint {
-  long x = 0;
-  long y = 0;
+/// The game's process in the window, its output going to files.
+class GameProcess {
+ public:
+  GameProcess(const std::string& command, std::filesystem::path output) : output_(std::move(output)) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::execl("/bin/sh", "sh", "-c", ("exec " + command + " >" + output_.string()).c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~GameProcess() {
+    if (running_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  /// Stops the game where it is: events sent to it now wait, and it takes them in together when it goes on.
+  void Freeze() const { ::kill(pid_, SIGSTOP); }
+  void Thaw() const { ::kill(pid_, SIGCONT); }
+  /// Asks the game to quit (SDL turns the signal into a close of the window), lets it go on if frozen, and waits
+  /// for its end; its exit code and standard output.
+  e2e::Result Finish() {
+    ::kill(pid_, SIGTERM);
+    Thaw();
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    running_ = false;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, platform::testing::ReadFile(output_)};
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool running_ = true;
+  std::filesystem::path output_;
 };
 
-/// Where the player clicks, worked out on the same scene in this process.
-struct Clicks {
-  WindowPoint play;
-  WindowPoint hop;
+/// A point of the window as a fraction of its width and height, from its top left.
+struct Spot {
+  float x = 0;
+  float y = 0;
 };
 
-/// The endless lane, so that a hop counts in the score. The same seed lays the same lane in the game.
-void StoreEndlessMode(platform::SettingsStore& store) {
-  GameSettings settings(store);
-  settings.SaveLevel(20);
-  settings.SaveLevel();
-}
+/// Where things of the menus are, as fractions of the screen, worked out on the same scene in this process. The
+/// interface scales with the width of an upright screen, so the fractions hold for any 9:16 window.
+struct Layout {
+  /// The Play button's orange ring, left of its white triangle.
+  Spot play;
+  /// The caption of the main menu's settings button: below every row of the settings menu.
+  Spot settings;
+  Spot soundCaption;
+  /// The sound switch's icon above its glyph.
+  Spot soundIcon;
+  Spot backCaption;
+  /// On the settings menu, beside every row.
+  Spot besideTheRows{0.04f, 0.5f};
+  /// The sky at the top of the screen, under the title.
+  Spot sky{0.5f, 0.02f};
 
-Clicks PlanClicks(std::uint32_t seed) {
-  e2e::GameScene scene(seed);
-  StoreEndlessMode(scene.Store());
-  scene.Start();
-  const auto screen = e2e::GameScene::kScreen;
-  const platform::PixelRect play = scene.RectOf(e2e::GameScene::kButtonPlay);
-  const Hero& hero = *scene.GetMain().GetHero();
-  const platform::Vec3 at = hero.Position();
-  const auto step = static_cast<float>(World::PLATFORM_WIDTH);
-  app::LaneAhead lane;
-  lane.Look(scene.GetEngine().CurrentScene().Root(), at.z - step, at.z + 2 * step, at.z);
-  const int side = lane.At(at.x + step, at.z + step) ? 1 : -1;
-  const int touched = hero.IsInvertedJump ? -side : side;
-  return {{std::lround(play.x + play.width / 2), std::lround(play.y + play.height / 2)},
-          {std::lround(screen.width * (touched > 0 ? 0.75f : 0.25f)), std::lround(screen.height * 0.35f)}};
+  static Layout OfTheGame() {
+    e2e::GameScene scene;
+    scene.Start();
+    // A node's middle, or a point `dx`, `dy` of its size away from it.
+    const auto spot = [&](const std::string& path, float dx = 0, float dy = 0) {
+      const platform::PixelRect rect = scene.RectOf(path);
+      return Spot{(rect.x + rect.width * (0.5f + dx)) / e2e::GameScene::kScreen.width,
+                  (rect.y + rect.height * (0.5f + dy)) / e2e::GameScene::kScreen.height};
+    };
+    Layout layout;
+    layout.play = spot("MenuMain/PanelPlay/ButtonPlay", -0.38f);
+    layout.settings = spot("MenuMain/PanelSettings/TextSettings");
+    scene.Tap("MenuMain/PanelSettings/ButtonSettings");
+    layout.soundCaption = spot("MenuSettings/PanelSound/TextSound");
+    layout.soundIcon = spot("MenuSettings/PanelSound/ButtonSound", 0, -0.36f);
+    layout.backCaption = spot("MenuSettings/PanelBack/TextBack");
+    return layout;
+  }
+};
+
+// The colours the probes look for: the Play button's orange, and the fill of the sound switch's icon, blue when on
+// and grey when off (the sky, a lighter blue, is neither).
+bool IsOrange(Rgb pixel) { return pixel.r > 220 && pixel.g > 130 && pixel.g < 200 && pixel.b < 80; }
+bool IsSoundOn(Rgb pixel) { return pixel.r < 80 && pixel.g > 130 && pixel.b > 200; }
+bool IsSoundOff(Rgb pixel) {
+  return pixel.r > 120 && std::abs(pixel.r - pixel.g) < 25 && std::abs(pixel.g - pixel.b) < 25;
 }
 
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "xprop"}) {
       if (!HasCommand(tool)) GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
     }
-    std::string why;
-    display = VirtualDisplay::Start(why);
-    if (!display) GTEST_SKIP() << why;
+    const char* keep = std::getenv("HOPWAY_SCREENSHOT_DIR");
+    pictures = keep ? std::filesystem::path(keep) : folder.Path();
   }
 
+  /// Starts the display and the game on it (with a settings file of the test's own) and waits for its window; false,
+  /// and the test skipped, where there is no display to be had.
+  [[nodiscard]] bool Launch(const std::string& screen) {
+    std::string why;
+    std::filesystem::create_directories(folder / "framebuffer");
+    display = VirtualDisplay::Start(screen, folder / "framebuffer", why);
+    if (!display) {
+      Skip(why);
+      return false;
+    }
+    // In a sanitizer build the leak check names the system libraries' own leaks (e2e::LeakCheck). The frame count
+    // only makes the game print its summary line when it is asked to quit.
+    game = std::make_unique<GameProcess>("env DISPLAY=" + display->Name() +
+                                             " SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
+                                             e2e::GameCommand(folder) + " --frames 100000000 --settings " +
+                                             (folder / "settings.db").string() + " 2>" +
+                                             (folder / "stderr").string(),
+                                         folder / "stdout");
+    window = Xdotool("search --sync --onlyvisible --name '^Hopway$'", 120);
+    if (window.empty() || window.find('\n') != std::string::npos) {
+      Skip("the game window did not show on the virtual display");
+      return false;
+    }
+    ReadGeometry();
+    return true;
+  }
+  static void Skip(const std::string& why) { GTEST_SKIP() << why; }
+
   /// Runs xdotool on the virtual display; its output without the line break.
-  std::string Xdotool(const std::string& arguments) const {
-    const e2e::Result result =
-        e2e::RunCommand("DISPLAY=" + display->Name() + " timeout 20 xdotool " + arguments + " 2>/dev/null");
+  std::string Xdotool(const std::string& arguments, int timeoutSeconds = 30) const {
+    const e2e::Result result = e2e::RunCommand("DISPLAY=" + display->Name() + " timeout " +
+                                               std::to_string(timeoutSeconds) + " xdotool " + arguments +
+                                               " 2>/dev/null");
     std::string output = result.output;
     while (!output.empty() && output.back() == '\n') output.pop_back();
     return output;
   }
-  void ClickAt(const std::string& window, WindowPoint point) const {
-    Xdotool("mousemove --window " + window + " " + std::to_string(point.x) + " " + std::to_string(point.y) +
-            " click 1");
+  void ReadGeometry() {
+    const std::string shell = Xdotool("getwindowgeometry --shell " + window);
+    std::smatch match;
+    for (const auto& [name, value] : {std::pair{"X", &x}, {"Y", &y}, {"WIDTH", &width}, {"HEIGHT", &height}}) {
+      if (std::regex_search(shell, match, std::regex(std::string("\\b") + name + "=(-?\\d+)"))) {
+        *value = std::stoi(match[1]);
+      }
+    }
+  }
+  void ClickAt(Spot spot) const {
+    Xdotool("mousemove --window " + window + " " + std::to_string(std::lround(spot.x * width)) + " " +
+            std::to_string(std::lround(spot.y * height)) + " click 1");
+  }
+  void FocusTheGame() const { Xdotool("windowfocus --sync " + window); }
+  /// The focus goes to the screen's root window, as when the player clicks another program's window.
+  void FocusElsewhere() const { Xdotool("windowfocus --sync " + Xdotool("search --maxdepth 0 --name ''")); }
+
+  /// The colour of the window at a spot, as the screen shows it now.
+  Rgb ColourAt(Spot spot) const {
+    const auto picture = display->Picture();
+    if (!picture) return {};
+    return picture->At(x + static_cast<int>(spot.x * static_cast<float>(width)),
+                       y + static_cast<int>(spot.y * static_cast<float>(height)));
+  }
+  /// Looks at the screen again and again until `shows` holds; whether it came to hold.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& shows) const {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (!shows()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  }
+  /// The opening transition has faded: the sky shows bright at the top, so that the hero stands on its platform.
+  [[nodiscard]] bool WaitForTheMenu() const {
+    return WaitUntil([&] { return ColourAt(layout.sky).Brightness() >= 520; });
+  }
+  /// Keeps a picture of the window, or of the whole screen, to be looked at.
+  void Keep(const std::string& name, bool wholeScreen = false) const {
+    const auto picture = display->Picture();
+    ASSERT_TRUE(picture);
+    if (wholeScreen) {
+      picture->Save(pictures / (name + ".png"), 0, 0, picture->Width(), picture->Height());
+    } else {
+      picture->Save(pictures / (name + ".png"), x, y, width, height);
+    }
+  }
+  /// The state the summary line names.
+  static std::string StateOf(const e2e::Result& result) {
+    std::smatch match;
+    static const std::regex summary("summary frames=\\d+ time=[0-9.]+ state=([A-Z_]+) level=\\d+ .*\n");
+    return std::regex_match(result.output, match, summary) ? std::string(match[1]) : "no summary: " + result.output;
   }
 
-  std::unique_ptr<VirtualDisplay> display;
   e2e::ScratchFolder folder{"hopway-window"};
+  std::filesystem::path pictures;
+  const Layout layout = Layout::OfTheGame();
+  std::unique_ptr<VirtualDisplay> display;
+  std::unique_ptr<GameProcess> game;
+  std::string window;
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
-TEST_F(WindowTest, PlayAndAHopStartARunThatPausesWhenTheWindowLosesTheFocus) {
-  constexpr std::uint32_t kSeed = 1;
-  const Clicks clicks = PlanClicks(kSeed);
-  {
-    platform::SqliteSettingsStore store(folder / "settings.db");
-    StoreEndlessMode(store);
-  }
-  const std::string command = "DISPLAY=" + display->Name() + " SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
-                              HOPWAY_EXECUTABLE + " --seed " + std::to_string(kSeed) + " --frames 1200 --settings " +
-                              (folder / "settings.db").string() + " 2>" + (folder / "stderr").string();
-  FILE* game = ::popen(command.c_str(), "r");
-  ASSERT_NE(game, nullptr);
+// A 1366 x 768 screen: the first window takes the largest upright 9:16 size that leaves its title bar and bottom
+// edge on the screen, and tells the window manager it may not be made smaller than 360 x 640.
+TEST_F(WindowTest, TheFirstWindowFitsASmallScreenAndKeepsAReadableMinimum) {
+  if (!Launch("1366x768")) return;
+  ASSERT_TRUE(WaitForTheMenu());
+  Keep("window-on-1366x768", true);
+  EXPECT_EQ(width * 16, height * 9) << width << " x " << height;
+  EXPECT_LE(height + 64, 768);
+  EXPECT_GE(y, 0);
+  EXPECT_LE(y + height, 768);
+  EXPECT_THAT(e2e::RunCommand("DISPLAY=" + display->Name() + " xprop -id " + window + " WM_NORMAL_HINTS").output,
+              testing::HasSubstr("minimum size: 360 by 640"));
+  EXPECT_EQ(StateOf(game->Finish()), "IDLE");
+}
 
-  const std::string window = Xdotool("search --sync --onlyvisible --name '^Hopway$'");
-  if (window.empty() || window.find('\n') != std::string::npos) {
-    ::pclose(game);
-    GTEST_SKIP() << "the game window did not show on the virtual display";
-  }
-  // Generous waits: on a loaded machine the window and its first frames come late. 1,200 frames at 60 a second
-  // last 20 s, more than the steps below take.
-  ::sleep(3);  // the opening transition takes every touch while it plays
-  ClickAt(window, clicks.play);
-  ::usleep(500'000);
-  ClickAt(window, clicks.hop);
-  ::sleep(3);  // the hop lands
-  // The focus goes to the screen's root window, as when the player clicks another program's window.
-  Xdotool("windowfocus --sync " + Xdotool("search --maxdepth 0 --name ''"));
-  ::sleep(1);
+// The first fault, as a player met it: with the settings open, a click on a row's caption ("Sound") must
+// switch the sound, not start a run; a click beside the rows does nothing.
+TEST_F(WindowTest, ClicksOnTheSettingsMenuAreTheMenusAndACaptionPressesItsRow) {
+  if (!Launch("1280x1024")) return;
+  ASSERT_TRUE(WaitForTheMenu());
+  // The transition takes clicks until it is gone, a moment after it has faded: click until the settings show. A
+  // click too many lands below the rows of the settings menu, which takes it and does nothing.
+  ASSERT_TRUE(WaitUntil([&] {
+    if (IsOrange(ColourAt(layout.play))) ClickAt(layout.settings);
+    std::this_thread::sleep_for(300ms);
+    return IsSoundOn(ColourAt(layout.soundIcon));
+  }));
+  Keep("window-settings");
+  ClickAt(layout.soundCaption);
+  ASSERT_TRUE(WaitUntil([&] { return IsSoundOff(ColourAt(layout.soundIcon)); })) << "no switch to sound off";
+  Keep("window-settings-sound-off");
+  ClickAt(layout.besideTheRows);
+  ClickAt(layout.backCaption);
+  ASSERT_TRUE(WaitUntil([&] { return IsOrange(ColourAt(layout.play)); })) << "no way back to the main menu";
+  EXPECT_EQ(StateOf(game->Finish()), "IDLE") << "a click started a run";
+  platform::SqliteSettingsStore store(folder / "settings.db");
+  EXPECT_FALSE(GameSettings(store).IsSound());
+  EXPECT_FALSE(GameSettings(store).HasJumped());
+}
 
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, game)) output += buffer;
-  const int status = ::pclose(game);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  std::smatch match;
-  static const std::regex summary("summary frames=1200 time=[0-9.]+ state=([A-Z_]+) level=\\d+ infinite=1 "
-                                  "score=(\\d+) best=\\d+\n");
-  ASSERT_TRUE(std::regex_match(output, match, summary)) << output;
-  EXPECT_EQ(match[1], "PAUSED");      // only a run pauses when the focus goes
-  EXPECT_GE(std::stoi(match[2]), 1);  // the hop landed on the next platform
+// The faults of a quick key press and of the flaky pause, deterministically: the right arrow pressed and let go
+// within one frame hops the hero from the main menu (the hop starts the run), the focus going away in the same frame
+// pauses that run, the paused game waits to be looked at, and Escape resumes it.
+TEST_F(WindowTest, AQuickKeyPressHopsTheRunPausesWhenTheFocusGoesAndEscapeResumesIt) {
+  if (!Launch("1280x1024")) return;
+  FocusTheGame();
+  ASSERT_TRUE(WaitForTheMenu());
+  const int sky = ColourAt(layout.sky).Brightness();
+  const auto dimmed = [&] { return ColourAt(layout.sky).Brightness() < sky - 150; };  // as the pause menu dims
+  game->Freeze();
+  Xdotool("key Right");
+  FocusElsewhere();
+  game->Thaw();
+  ASSERT_TRUE(WaitUntil(dimmed)) << "the run did not pause";
+  Keep("window-paused-when-the-focus-went");
+
+  // The paused game waits for the player: nothing hurries the key.
+  FocusTheGame();
+  Xdotool("key Escape");
+  ASSERT_TRUE(WaitUntil([&] { return !dimmed(); })) << "Escape did not resume the run";
+  const e2e::Result result = game->Finish();
+  EXPECT_EQ(result.exitCode, 0);
+  // Running again, the run may have been lost by the time the game quits, but it is no longer paused.
+  EXPECT_THAT(StateOf(result), testing::AnyOf("RESUME", "GAME_OVER"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/GameComponents.h"
 #include "platform/Log.h"
+#include "platform/input/InputEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -117,14 +118,34 @@ TEST_F(DecorTest, TheRateIsMeasuredInGameTime) {
   EXPECT_EQ(slowFrames, 10);
 }
 
-TEST_F(DecorTest, WhilePausedTheShownRateClimbsAndNothingIsLogged) {
+// A frame of no game time has no rate to show: the view keeps the last one, however long the pause.
+TEST_F(DecorTest, WhilePausedTheShownRateHoldsAndNothingIsLogged) {
   Frame(200);
-  // The average shrinks by a tenth a frame.
+  const std::string before = Text("FPS");
   engine.SetTimeScale(0);
-  const float before = ShownRate();
-  Frame(5);
-  EXPECT_NEAR(ShownRate(), before / 0.9f / 0.9f / 0.9f / 0.9f / 0.9f, 0.01f);
+  Frame(600);
+  EXPECT_EQ(Text("FPS"), before);
   EXPECT_EQ(slowFrames, 0);
+  engine.SetTimeScale(1);
+  Frame(5);
+  EXPECT_NEAR(ShownRate(), 60, 0.01f);
+}
+
+TEST_F(DecorTest, TheFrameRateIsShownOnlyWhenAskedAndF3SwitchesIt) {
+  const auto shown = [&] { return NodeAt("FPS").GetComponent<platform::Text>()->Enabled(); };
+  Frame();
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(Text("FPS").empty()) << "measured all the same";
+  for (const bool expected : {true, false, true}) {
+    engine.GetInput().HandleEvent(input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_F3));
+    engine.GetInput().HandleEvent(input_events::Key(SDL_KEYUP, SDL_SCANCODE_F3));
+    Frame();
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(engine.FrameRateShown(), expected);
+  }
+  engine.LoadScene("DecorTest");  // the choice outlives the scene
+  Frame(2);
+  EXPECT_TRUE(shown());
 }
 
 TEST(TextViewFPSFormat, UpToSevenSignificantDigitsWithAPoint) {

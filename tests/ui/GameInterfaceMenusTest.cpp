@@ -185,7 +185,8 @@ TEST_F(MenusTest, ThePrivacyButtonOpensThePolicyPage) {
   Tap(MAIN_MENU + "PanelSettings/ButtonSettings");
   Tap(SETTINGS_MENU + "PanelPolicy/ButtonPolicy");
   ASSERT_EQ(openedPages.size(), 1u);
-  EXPECT_EQ(openedPages[0], GameInterface::PRIVACY_POLICY_URL);
+  const std::filesystem::path page = std::filesystem::canonical(InterfaceDataFolder() / "privacy.html");
+  EXPECT_EQ(openedPages[0], "file://" + page.string());  // the page that ships with the game's data
 }
 
 TEST_F(MenusTest, BackgroundsAndOverlayScalingFollowTheScreensShape) {

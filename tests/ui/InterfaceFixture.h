@@ -21,8 +21,8 @@
 
 namespace ui_test {
 
-/// A data folder made of the game's own interface (its tree, sprites and transition clips) and the small scenes of
-/// these tests, so that the tests drive the very tree the game ships.
+/// A data folder made of the game's own interface (its tree, sprites, transition clips and privacy page) and the
+/// small scenes of these tests, so that the tests drive the very tree the game ships.
 inline const std::filesystem::path& InterfaceDataFolder() {
   struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
@@ -37,6 +37,7 @@ inline const std::filesystem::path& InterfaceDataFolder() {
       fs::copy(assets / "UI", resources / "UI", options);
       fs::copy(assets / "animations", resources / "animations", options);
       fs::copy(fs::path(HOPWAY_TEST_DATA) / "ui/fixtures/Resources", resources, options);
+      fs::copy(fs::path(HOPWAY_ASSETS) / "privacy.html", path / "privacy.html", options);
     }
     ~Folder() { std::filesystem::remove_all(path); }
   };

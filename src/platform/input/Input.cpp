@@ -99,6 +99,10 @@ void Input::HandleMouse(const SDL_Event& event) {
 
 void Input::HandleKey(const SDL_Event& event) {
   const SDL_Scancode key = event.key.keysym.scancode;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    if (key == SDL_SCANCODE_ESCAPE) InjectPress(kPause);
+    if (key == SDL_SCANCODE_F3) InjectPress(kFrameRate);
+  }
   const float direction = HorizontalKeyDirection(key);
   if (direction == 0) return;
   const float value = event.type == SDL_KEYDOWN ? direction : 0;
@@ -120,6 +124,10 @@ void Input::HandlePad(const SDL_Event& event) {
       return;
     default: {
       const SDL_ControllerButtonEvent& button = event.cbutton;
+      if (button.button == SDL_CONTROLLER_BUTTON_START && event.type == SDL_CONTROLLERBUTTONDOWN) {
+        InjectPress(kPause);
+        return;
+      }
       const float direction = button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1
                               : button.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1
                                                                                   : 0;
@@ -185,6 +193,16 @@ void Input::InjectTouchCancel(std::int64_t fingerId) {
   queue_.push_back(TouchChange{TouchChange::Kind::kCancel, fingerId, {}});
 }
 
+void Input::InjectPress(std::string_view button) {
+  if (button == kPause) {
+    queue_.push_back(ButtonPress{kPause});
+  } else if (button == kFrameRate) {
+    queue_.push_back(ButtonPress{kFrameRate});
+  } else {
+    ReportUnknown("button", button);
+  }
+}
+
 void Input::SetInjectedAxis(std::string_view axis, float value) {
   if (!FindAxis(axis)) return;
   queue_.push_back(AxisChange{{AxisControl::Source::kInjected, 0, 0}, value});
@@ -192,6 +210,7 @@ void Input::SetInjectedAxis(std::string_view axis, float value) {
 
 void Input::BeginFrame() {
   touches_.BeginFrame();
+  pressed_.clear();
   const std::vector<Change> changes = std::exchange(queue_, {});
   std::set<std::int64_t> waiting;  // fingers with a change held back: their later changes wait too, in order
   const auto applyTouch = [&](const TouchChange& change) {
@@ -200,11 +219,29 @@ void Input::BeginFrame() {
       queue_.push_back(change);
     }
   };
+  std::set<AxisControl> turned;          // controls pressed or let go in this frame
+  std::set<AxisControl> waitingControls;  // controls with a change held back, like the fingers above
+  const auto applyAxis = [&](const AxisChange& change) {
+    const bool holds = change.value > 0 || change.value < 0;  // not 0, not a number
+    const bool turns = holds != horizontal_.Holds(change.control);
+    // A key tapped between two frames (down and up in one batch of events) still shows as held for this frame,
+    // as a short tap still shows its Began frame: its release waits for the next frame, and a second tap for the
+    // frame after.
+    if (waitingControls.contains(change.control) || (turns && turned.contains(change.control))) {
+      waitingControls.insert(change.control);
+      queue_.push_back(change);
+      return;
+    }
+    if (turns) turned.insert(change.control);
+    horizontal_.Set(change.control, change.value);
+  };
   for (const Change& change : changes) {
     if (const auto* touch = std::get_if<TouchChange>(&change)) {
       applyTouch(*touch);
     } else if (const auto* axis = std::get_if<AxisChange>(&change)) {
-      horizontal_.Set(axis->control, axis->value);
+      applyAxis(*axis);
+    } else if (const auto* press = std::get_if<ButtonPress>(&change)) {
+      pressed_.insert(press->button);
     } else {
       std::set<std::int64_t> fingers = waiting;  // a finger held back went down before the focus was lost
       for (const std::int64_t finger : touches_.FingersDown()) fingers.insert(finger);
@@ -223,10 +260,22 @@ bool Input::IsAxisHeld(std::string_view axis) const {
   return found && found->Held();
 }
 
+bool Input::WasPressed(std::string_view button) const {
+  if (button != kPause && button != kFrameRate) return ReportUnknown("button", button);
+  return pressed_.contains(button);
+}
+
 const VirtualAxis* Input::FindAxis(std::string_view name) const {
   if (name == kHorizontal) return &horizontal_;
-  if (unknownAxes_.emplace(name).second) Log::Warning("Input: no axis named \"" + std::string(name) + "\"");
+  ReportUnknown("axis", name);
   return nullptr;
+}
+
+bool Input::ReportUnknown(std::string_view kind, std::string_view name) const {
+  if (unknownNames_.emplace(name).second) {
+    Log::Warning("Input: no " + std::string(kind) + " named \"" + std::string(name) + "\"");
+  }
+  return false;
 }
 
 }  // namespace platform

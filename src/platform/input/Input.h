@@ -21,11 +21,13 @@ namespace platform {
 
 class Engine;
 
-/// Touches (the mouse's left button standing in for one finger) and the virtual axis "Horizontal" (arrow keys, A
-/// and D, a game pad's d-pad or left stick), as one frame sees them.
+/// Touches (the mouse's left button standing in for one finger), the virtual axis "Horizontal" (arrow keys, A and
+/// D, a game pad's d-pad or left stick) and the virtual buttons "Pause" (Escape, a game pad's start button) and
+/// "FrameRate" (F3), as one frame sees them.
 ///
 /// Everything that happens between two frames, whether SDL events or injected input, is queued as the same kind of
-/// change and applied in order at BeginFrame, so the whole frame sees one consistent state. Nothing here needs
+/// change and applied in order at BeginFrame, so the whole frame sees one consistent state. A press that comes and
+/// goes between two frames is not lost: it shows for one frame, and its release in the next. Nothing here needs
 /// SDL to be initialised, so tests and headless runs feed it by injection alone.
 class Input {
  public:
@@ -33,6 +35,10 @@ class Input {
   static constexpr std::int64_t kMouseFingerId = -1;
   /// The virtual axis of the arrow keys, A and D, the d-pad and the left stick.
   static constexpr std::string_view kHorizontal = "Horizontal";
+  /// The virtual button of Escape and a game pad's start button.
+  static constexpr std::string_view kPause = "Pause";
+  /// The virtual button of F3.
+  static constexpr std::string_view kFrameRate = "FrameRate";
   /// A stick deflected less than this far counts as centred.
   static constexpr float kStickDeadZone = 0.25f;
 
@@ -66,6 +72,11 @@ class Input {
   float GetAxisRaw(std::string_view axis) const;
   /// Some control of the axis is pressed or deflected (left and right held together: held, with a raw value of 0).
   bool IsAxisHeld(std::string_view axis) const;
+  /// A control of the virtual button went down since the last frame; a held key's repeats do not count. An
+  /// unknown button name reads false and is reported once in the log.
+  bool WasPressed(std::string_view button) const;
+  /// Presses a virtual button for the next frame, as its key would.
+  void InjectPress(std::string_view button);
 
  private:
   struct CancelTouches {};
@@ -73,7 +84,10 @@ class Input {
     AxisControl control;
     float value = 0;
   };
-  using Change = std::variant<TouchChange, AxisChange, CancelTouches>;
+  struct ButtonPress {
+    std::string_view button;  // one of the names above
+  };
+  using Change = std::variant<TouchChange, AxisChange, ButtonPress, CancelTouches>;
   using PadPointer = std::unique_ptr<_SDL_GameController, void (*)(_SDL_GameController*)>;
 
   void HandleFinger(const SDL_Event& event);
@@ -84,13 +98,16 @@ class Input {
   void ClosePad(std::int64_t instanceId);
   ScreenPoint MousePosition(std::uint32_t windowId, int x, int y) const;
   const VirtualAxis* FindAxis(std::string_view name) const;
+  /// Reports a name of no axis or button once; false.
+  bool ReportUnknown(std::string_view kind, std::string_view name) const;
 
   const Engine& engine_;
   std::vector<Change> queue_;
   TouchTracker touches_;
   VirtualAxis horizontal_;
+  std::set<std::string_view> pressed_;  // the virtual buttons pressed for this frame
   std::map<std::int64_t, PadPointer> pads_;  // by instance id
-  mutable std::set<std::string, std::less<>> unknownAxes_;  // reported already
+  mutable std::set<std::string, std::less<>> unknownNames_;  // reported already
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ class VirtualAxis {
   float Raw() const;
   /// Some control is pressed or deflected, even when the parts cancel out.
   bool Held() const { return !values_.empty(); }
+  /// This control is pressed or deflected.
+  bool Holds(const AxisControl& control) const { return values_.contains(control); }
 
  private:
   std::map<AxisControl, float> values_;  // the controls pressed or deflected, none at 0

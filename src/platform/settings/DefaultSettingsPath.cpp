@@ -1,15 +1,12 @@
 #include "platform/settings/DefaultSettingsPath.h"
 
-#include <SDL.h>
-
-#include <memory>
+#include "platform/PreferenceFolder.h"
 
 namespace platform {
 
 std::filesystem::path DefaultSettingsPath() {
-  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("Hopway", "Hopway"), &SDL_free);
-  if (!folder) return {};
-  return std::filesystem::path(folder.get()) / "settings.db";
+  const std::filesystem::path folder = PreferenceFolder();
+  return folder.empty() ? folder : folder / "settings.db";
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ void Button::Describe(Fields<Button>& fields) {
       .Field("OnClick", &Button::onClick_);
 }
 
+bool Button::Tappable() const { return GetNode().ActiveInHierarchy() && Enabled() && interactable_; }
+
 void Button::Click() {
   for (const ClickHandler* handler : onClick_.handlers) {
     Component* target = nullptr;

@@ -22,12 +22,15 @@ class Button : public Component {
   Color DisabledColor() const { return disabledColor_; }
   void SetDisabledColor(Color color) { disabledColor_ = color; }
 
+  /// A tap could press it now: its node is active in the scene, and it is enabled and interactable.
+  bool Tappable() const;
+
   /// The tint of the graphics on its node now.
   Color Tint() const { return interactable_ ? normalColor_ : disabledColor_; }
 
   /// Clicks it as a tap does: calls every handler on the nearest component of its type on this node or above; one
   /// that finds none is reported in the log. It checks nothing: a caller standing in for a tap asks first whether
-  /// the button is active, enabled and interactable.
+  /// the button is Tappable.
   void Click();
 
  private:

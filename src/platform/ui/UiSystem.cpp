@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonArea.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -16,12 +17,18 @@ bool Contains(const PixelRect& rect, float x, float y) {
   return x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
 }
 
-/// The button that a hit on `node` goes to: the nearest enabled one on it or above it, if interactable.
-Button* InteractableButtonFor(const Node& node) {
+/// The button that a hit on `node` goes to: the nearest enabled one on it or above it, or the button of the
+/// nearest enabled area on the way, if it can be tapped.
+Button* TappableButtonFor(const Node& node) {
   for (const Node* at = &node; at; at = at->Parent()) {
     for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
-      auto* button = dynamic_cast<Button*>(&at->ComponentAt(i));
-      if (button && button->Enabled()) return button->Interactable() ? button : nullptr;
+      Component& component = at->ComponentAt(i);
+      if (!component.Enabled()) continue;
+      if (auto* button = dynamic_cast<Button*>(&component)) return button->Interactable() ? button : nullptr;
+      if (auto* area = dynamic_cast<ButtonArea*>(&component)) {
+        Button* target = area->Target();
+        return target && target->Tappable() ? target : nullptr;
+      }
     }
   }
   return nullptr;
@@ -76,12 +83,25 @@ void UiSystem::ReportSizeChanges(Scene& scene, PixelSize screen) {
 
 void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
   const Input& input = scene.GetEngine().GetInput();
+  std::erase_if(taken_, [&](std::int64_t finger) {
+    for (int i = 0; i < input.TouchCount(); ++i) {
+      if (input.GetTouch(i).fingerId == finger) return false;
+    }
+    return true;
+  });
   for (int i = 0; i < input.TouchCount(); ++i) {
     const Touch& touch = input.GetTouch(i);
     switch (touch.phase) {
-      case TouchPhase::kBegan:
-        presses_[touch.fingerId] = ButtonAt(scene, touch.position, screen);
+      case TouchPhase::kBegan: {
+        const Node* target = TargetAt(scene, touch.position, screen);
+        presses_[touch.fingerId] = target ? TappableButtonFor(*target) : nullptr;
+        if (target) {
+          taken_.insert(touch.fingerId);
+        } else {
+          taken_.erase(touch.fingerId);
+        }
         break;
+      }
       case TouchPhase::kEnded: {
         const auto pressed = presses_.extract(touch.fingerId);
         Button* button = pressed ? pressed.mapped().Get() : nullptr;
@@ -99,6 +119,11 @@ void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
 }
 
 Button* UiSystem::ButtonAt(Scene& scene, ScreenPoint point, PixelSize screen) {
+  const Node* target = TargetAt(scene, point, screen);
+  return target ? TappableButtonFor(*target) : nullptr;
+}
+
+const Node* UiSystem::TargetAt(Scene& scene, ScreenPoint point, PixelSize screen) {
   struct Target {
     const Node* node;
     PixelRect rect;
@@ -120,7 +145,7 @@ Button* UiSystem::ButtonAt(Scene& scene, ScreenPoint point, PixelSize screen) {
   // Touches count from the bottom of the screen, rectangles from the top.
   const float y = static_cast<float>(screen.height) - point.y;
   for (auto target = targets.rbegin(); target != targets.rend(); ++target) {
-    if (Contains(target->rect, x, y)) return InteractableButtonFor(*target->node);
+    if (Contains(target->rect, x, y)) return target->node;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/input/Touch.h"
@@ -11,6 +12,7 @@ namespace platform {
 
 class Button;
 class Canvas;
+class Node;
 class Scene;
 struct PixelSize;
 
@@ -28,19 +30,27 @@ class UiSystem {
   /// The interface's step of a frame, after the first-frame calls: every active UI node whose rectangle has a new
   /// size since it was last laid out (a change of the screen, a scale factor or a layout field) tells the enabled
   /// components on it (OnRectSizeChanged); then each touch that ends on the button it began on clicks it. A node
-  /// laid out for the first time has no earlier size, so it is not told.
+  /// laid out for the first time has no earlier size, so it is not told. Runs also while time stands still.
   void Update(Scene& scene);
 
   /// The button a touch at `point` (screen pixels from the bottom left) reaches, or nullptr: the first raycast
-  /// target from the top down decides, and its nearest enabled button, if interactable, is reached.
+  /// target from the top down decides, and its nearest enabled button, if interactable, is reached (or the button
+  /// of a ButtonArea on the way, if it can be tapped).
   Button* ButtonAt(Scene& scene, ScreenPoint point, PixelSize screen);
+  /// The touch of this finger began on the interface (on some raycast target, a button or not), which takes it
+  /// whole: the game behind should not read it, in any of its phases. Known from the interface's step of the frame
+  /// in which the touch began until the frame after it ends.
+  bool TookTouch(std::int64_t fingerId) const { return taken_.contains(fingerId); }
 
  private:
+  /// The node of the first raycast target at `point` from the top down, or nullptr.
+  const Node* TargetAt(Scene& scene, ScreenPoint point, PixelSize screen);
   void ReportSizeChanges(Scene& scene, PixelSize screen);
   void HandleTouches(Scene& scene, PixelSize screen);
 
   std::vector<Handle<Canvas>> canvases_;            // in creation order
   std::map<std::int64_t, Handle<Button>> presses_;  // by finger: the button its touch began on
+  std::set<std::int64_t> taken_;                    // fingers whose touch began on the interface
 };
 
 }  // namespace platform

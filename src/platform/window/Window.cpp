@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
+#include "platform/window/WindowSize.h"
 
 namespace platform {
 namespace {
@@ -40,10 +43,21 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   SDL_FreeSurface(icon);
 }
 
+/// The size the window opens at.
+PixelSize OpeningSize(const WindowOptions& options) {
+  const PixelSize asked{options.width, options.height};
+  SDL_Rect usable;
+  if (options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    return FittedWindowSize({usable.w, usable.h}, asked, options.minimumSize);
+  }
+  return {std::max(asked.width, options.minimumSize.width), std::max(asked.height, options.minimumSize.height)};
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
   InitVideo(options.hidden);
+  const PixelSize size = OpeningSize(options);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -51,8 +65,8 @@ Window::Window(const WindowOptions& options) {
   const int attempts[] = {options.hidden ? 0 : 4, 0};
   for (const int samples : attempts) {
     RequestContext(samples);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, flags);
     if (window_) break;
   }
   if (!window_) {
@@ -68,6 +82,9 @@ Window::Window(const WindowOptions& options) {
     throw WindowError("no OpenGL 3.3 context: " + error);
   }
   if (!options.icon.empty()) SetIcon(window_, options.icon);
+  if (options.minimumSize.width > 0 || options.minimumSize.height > 0) {
+    SDL_SetWindowMinimumSize(window_, std::max(options.minimumSize.width, 1), std::max(options.minimumSize.height, 1));
+  }
   // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame.
   SDL_GL_SetSwapInterval(0);
 }

@@ -23,6 +23,11 @@ struct WindowOptions {
   /// Size in screen coordinates; the drawable size in pixels may be larger on a high-density display.
   int width = 540;
   int height = 960;
+  /// Take the size above as the largest wanted, and open the window at the largest size of its shape that fits the
+  /// display (FittedWindowSize), so that its title bar and its bottom edge stay on screen.
+  bool fitDisplay = false;
+  /// The window cannot be made smaller than this, nor opened smaller (0 x 0: no bound).
+  PixelSize minimumSize{0, 0};
   bool fullscreen = false;
   /// A PNG the desktop shows for the window (task bar, window switcher); none when empty.
   std::filesystem::path icon = {};

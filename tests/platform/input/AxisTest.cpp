@@ -17,6 +17,8 @@ struct AxisCase {
   std::function<void(Input&)> feed;
   bool held;
   float raw;
+  /// Still held a frame later; false for a control let go again before the frame (it shows for that frame only).
+  bool lasts = true;
 };
 
 void PrintTo(const AxisCase& axisCase, std::ostream* out) { *out << axisCase.name; }
@@ -30,12 +32,12 @@ const AxisCase kAxisCases[] = {
     {"right arrow", [](Input& in) { in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)); }, true, 1},
     {"D", [](Input& in) { in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_D)); }, true, 1},
     {"a key of no axis", [](Input& in) { in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_W)); }, false, 0},
-    {"D pressed and let go",
+    {"D tapped between two frames",
      [](Input& in) {
        in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_D));
        in.HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_D));
      },
-     false, 0},
+     true, 1, false},
     {"left and right together",
      [](Input& in) {
        in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
@@ -47,12 +49,12 @@ const AxisCase kAxisCases[] = {
        in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
      },
      true, -1},
-    {"d-pad right let go",
+    {"d-pad right tapped",
      [](Input& in) {
        in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
        in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONUP, kPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
      },
-     false, 0},
+     true, 1, false},
     {"a pad button of no axis",
      [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_A)); }, false,
      0},
@@ -62,12 +64,18 @@ const AxisCase kAxisCases[] = {
      1},
     {"stick inside the dead zone",
      [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 8000)); }, false, 0},
-    {"stick back to the centre",
+    {"stick flicked and back to the centre",
      [](Input& in) {
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 30000));
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 0));
      },
-     false, 0},
+     true, 30000 / 32767.0f, false},
+    {"stick moved on before the frame",
+     [](Input& in) {
+       in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 30000));
+       in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, -20000));
+     },
+     true, -20000 / 32767.0f},
     {"the right stick", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 32767)); }, false,
      0},
     {"two pads' sticks add up",
@@ -82,7 +90,7 @@ const AxisCase kAxisCases[] = {
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, -30000));
        in.HandleEvent(PadDevice(SDL_CONTROLLERDEVICEREMOVED, kPad));
      },
-     false, 0},
+     true, -1, false},
     {"injected", [](Input& in) { in.SetInjectedAxis("Horizontal", 0.5f); }, true, 0.5f},
     {"injected beyond the range", [](Input& in) { in.SetInjectedAxis("Horizontal", -3); }, true, -1},
     {"injected and let go",
@@ -90,7 +98,7 @@ const AxisCase kAxisCases[] = {
        in.SetInjectedAxis("Horizontal", 1);
        in.SetInjectedAxis("Horizontal", 0);
      },
-     false, 0},
+     true, 1, false},
     {"injected not a number", [](Input& in) { in.SetInjectedAxis("Horizontal", NAN); }, false, 0},
     {"a key against the stick",
      [](Input& in) {
@@ -114,7 +122,26 @@ TEST_P(AxisTest, ControlsGiveTheHorizontalAxis) {
   EXPECT_EQ(input.IsAxisHeld("Horizontal"), axisCase.held);
   EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), axisCase.raw);
   input.BeginFrame();
-  EXPECT_EQ(input.IsAxisHeld("Horizontal"), axisCase.held) << "a held control stays held";
+  EXPECT_EQ(input.IsAxisHeld("Horizontal"), axisCase.held && axisCase.lasts) << "a held control stays held";
+  input.BeginFrame();
+  EXPECT_EQ(input.IsAxisHeld("Horizontal"), axisCase.held && axisCase.lasts);
+}
+
+TEST(AxisPresses, AKeyHeldFromAnEarlierFrameIsLetGoAtOnceAndATapAfterItStillShows) {
+  testing_support::EngineFixture fixture;
+  Input& input = fixture.GetEngine().GetInput();
+  input.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+  input.BeginFrame();
+  input.HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_LEFT));  // held since the last frame: this is no tap
+  input.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+  input.HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+  input.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));  // tapped twice: the second tap waits its turn
+  input.HandleEvent(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+  const float raws[] = {1, 0, 1, 0, 0};
+  for (std::size_t frame = 0; frame < std::size(raws); ++frame) {
+    input.BeginFrame();
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), raws[frame]) << "frame " << frame;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AxisTest, testing::ValuesIn(kAxisCases),

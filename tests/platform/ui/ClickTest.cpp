@@ -189,3 +189,119 @@ TEST(ClickBindingTest, FileThatNamesAnUnknownOrMalformedHandlerFailsToLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+class ButtonAreaTest : public testing::Test, public testing_support::UiFixture {
+ protected:
+  ButtonAreaTest() { Load("Rows"); }
+
+  /// A point of a row in pixels from the bottom left: its own middle moved `dx` canvas units (half a pixel each on
+  /// the 540-pixel-wide screen) to the right.
+  ScreenPoint InRow(std::string_view row, float dx) {
+    const ScreenPoint middle = MiddleOf(row);
+    return {middle.x + dx / 2, middle.y};
+  }
+};
+
+// A menu row is one button: its icon, its caption and the row between them.
+TEST_F(ButtonAreaTest, EveryPartOfARowPressesItsButton) {
+  struct Case {
+    const char* where;
+    ScreenPoint from;
+    ScreenPoint to;
+  };
+  const Case cases[] = {
+      {"the icon", MiddleOf("Menu/Row/Icon"), MiddleOf("Menu/Row/Icon")},
+      {"the caption", MiddleOf("Menu/Row/Caption"), MiddleOf("Menu/Row/Caption")},
+      {"the row between them", InRow("Menu/Row", -150), InRow("Menu/Row", -150)},
+      {"down on the caption, up on the icon", MiddleOf("Menu/Row/Caption"), MiddleOf("Menu/Row/Icon")},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.where);
+    UiJournal().clear();
+    Touch(each.from, each.to);
+    EXPECT_THAT(UiJournal(), ElementsAre("menu.Play"));
+  }
+}
+
+TEST_F(ButtonAreaTest, ARowWhoseButtonCannotBeTappedPressesNothingAndCoversWhatIsBehind) {
+  Tap("Menu/GreyRow/Caption");
+  EXPECT_THAT(UiJournal(), IsEmpty());  // neither its button nor the full-screen one behind
+
+  Find("Menu/GreyRow/Icon").GetComponent<Button>()->SetInteractable(true);
+  Tap("Menu/GreyRow/Caption");
+  EXPECT_THAT(UiJournal(), ElementsAre("menu.Settings"));
+
+  UiJournal().clear();
+  Find("Menu/GreyRow/Icon").SetActive(false);  // a hidden button is pressed through no row
+  Tap("Menu/GreyRow/Caption");
+  EXPECT_THAT(UiJournal(), IsEmpty());
+}
+
+// A touch that begins on any raycast target belongs to the interface for its whole life, so that the game behind
+// a panel never reads it.
+TEST_F(ButtonAreaTest, ATouchThatBeginsOnTheInterfaceIsTakenUntilTheFrameAfterItEnds) {
+  struct Case {
+    const char* where;
+    ScreenPoint point;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a button", MiddleOf("Menu/Row/Icon"), true},
+      {"a row", InRow("Menu/Row", -150), true},
+      {"a row whose button cannot be tapped", MiddleOf("Menu/GreyRow/Caption"), true},
+      {"the camera-space canvas's image", {10, 10}, true},
+      {"a text that is no target, over the same image", MiddleOf("Menu/Label"), true},
+  };
+  auto& input = GetEngine().GetInput();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.where);
+    input.InjectTouchBegin(3, each.point);
+    Frame();
+    EXPECT_EQ(GetEngine().GetUi().TookTouch(3), each.taken);
+    input.InjectTouchMove(3, {each.point.x + 200, each.point.y + 300});
+    Frame();
+    EXPECT_EQ(GetEngine().GetUi().TookTouch(3), each.taken);
+    input.InjectTouchEnd(3, {each.point.x + 200, each.point.y + 300});
+    Frame();
+    EXPECT_EQ(GetEngine().GetUi().TookTouch(3), each.taken) << "in the frame it ends";
+    Frame();
+    EXPECT_FALSE(GetEngine().GetUi().TookTouch(3));
+  }
+
+  Find("Back").SetActive(false);
+  input.InjectTouchBegin(4, MiddleOf("Menu/Label"));
+  Frame();
+  EXPECT_FALSE(GetEngine().GetUi().TookTouch(4)) << "nothing there but a text that lets touches through";
+}
+
+// A key presses the button it is the shortcut of, once a press, as long as a tap could press it.
+TEST_F(ButtonAreaTest, AShortcutClicksItsButtonWhenATapCould) {
+  auto& input = GetEngine().GetInput();
+  auto& button = *Find("Menu/Shortcut").GetComponent<Button>();
+  const std::function<void(bool)> blocks[] = {
+      [](bool) {},
+      [&](bool on) { button.SetInteractable(!on); },
+      [&](bool on) { button.SetEnabled(!on); },
+      [&](bool on) { Find("Menu/Shortcut").SetActive(!on); },
+  };
+  const std::vector<std::string> clicks[] = {{"menu.Wide"}, {}, {}, {}};
+  for (std::size_t i = 0; i < std::size(blocks); ++i) {
+    SCOPED_TRACE(i);
+    UiJournal().clear();
+    blocks[i](true);
+    input.InjectPress(platform::Input::kPause);
+    Frame();
+    Frame();
+    EXPECT_EQ(UiJournal(), clicks[i]);
+    blocks[i](false);
+  }
+  GetEngine().SetTimeScale(0);
+  UiJournal().clear();
+  input.InjectPress(platform::Input::kPause);
+  Frame();
+  EXPECT_THAT(UiJournal(), ElementsAre("menu.Wide")) << "also while time stands still";
+}
+
+}  // namespace

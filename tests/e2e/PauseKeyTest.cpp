@@ -1,0 +1,53 @@
+// Escape, and a game pad's start button, pause and resume the shipped game as its pause button does.
+#include <gtest/gtest.h>
+
+#include "GameScene.h"
+#include "platform/input/InputEvents.h"
+
+namespace {
+
+using GameState = Main::GameState;
+using input_events::Key;
+using input_events::PadButton;
+
+class PauseKeyTest : public testing::Test, protected e2e::GameScene {
+ protected:
+  /// Pressed and let go between two frames, as a quick press is.
+  void Press(const SDL_Event& down, const SDL_Event& up) {
+    GetEngine().GetInput().HandleEvent(down);
+    GetEngine().GetInput().HandleEvent(up);
+    Frames(2);
+  }
+  bool IsPauseMenuShown() const { return Overlay("MenuPause").ActiveInHierarchy(); }
+
+  /// The key does nothing on the main menu, pauses and resumes a run, and does nothing once the run is lost.
+  void ExpectPauseAndResume(const SDL_Event& down, const SDL_Event& up) {
+    Start();
+    Press(down, up);
+    EXPECT_EQ(State(), GameState::IDLE) << "the main menu has nothing to pause";
+    EXPECT_FALSE(IsPauseMenuShown());
+
+    Tap("MenuMain/PanelPlay/ButtonPlay");
+    Press(down, up);
+    EXPECT_EQ(State(), GameState::PAUSED);
+    EXPECT_TRUE(IsPauseMenuShown());
+    Press(down, up);
+    EXPECT_EQ(State(), GameState::RESUME);
+    EXPECT_FALSE(IsPauseMenuShown());
+
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::GAME_OVER; }));
+    Press(down, up);
+    EXPECT_EQ(State(), GameState::GAME_OVER) << "a lost run has nothing to pause";
+  }
+};
+
+TEST_F(PauseKeyTest, EscapePausesAndResumesARun) {
+  ExpectPauseAndResume(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+}
+
+TEST_F(PauseKeyTest, ThePadsStartButtonPausesAndResumesARun) {
+  ExpectPauseAndResume(PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_START),
+                       PadButton(SDL_CONTROLLERBUTTONUP, 0, SDL_CONTROLLER_BUTTON_START));
+}
+
+}  // namespace
