@@ -13,8 +13,6 @@ constexpr int COUNT_LEVELS = 20;
 
 int ToStored(bool value) { return value ? 1 : 0; }
 
-int Playable(int storedLevel) { return std::clamp(storedLevel, 1, COUNT_LEVELS); }
-
 }  // namespace
 
 void GameSettings::SaveLevel(int level) { store.SetInt(KEY_LEVEL, level); }
@@ -23,7 +21,7 @@ void GameSettings::SaveLevel() {
   // Exactly 1: any other stored value still lets the level advance.
   if (store.GetInt(KEY_INFINITE, 0) == 1) return;
   // From the level that was laid, so that a stored level below the first still advances past it.
-  const int next = Playable(LoadLevel()) + 1;
+  const int next = PlayableLevel(LoadLevel()) + 1;
   if (next > COUNT_LEVELS) {
     store.SetInt(KEY_INFINITE, 1);
   } else {
@@ -33,9 +31,11 @@ void GameSettings::SaveLevel() {
 
 int GameSettings::LoadLevel() const { return store.GetInt(KEY_LEVEL, 1); }
 
+int GameSettings::PlayableLevel(int storedLevel) { return std::clamp(storedLevel, 1, COUNT_LEVELS); }
+
 int GameSettings::LoadPlayableLevel() const {
   const int stored = LoadLevel();
-  const int playable = Playable(stored);
+  const int playable = PlayableLevel(stored);
   if (playable != stored) {
     platform::Log::Warning("Stored level " + std::to_string(stored) + " is not one of 1 to " +
                            std::to_string(COUNT_LEVELS) + "; level " + std::to_string(playable) + " is played");

@@ -41,6 +41,8 @@ class GameSettings {
   /// keep the game from starting, so one outside is logged (one line per call) and laid as the nearest level; the
   /// stored value is left as it is.
   int LoadPlayableLevel() const;
+  /// A stored level brought into 1 … 20, as LoadPlayableLevel lays it, without a log line (for what shows it).
+  static int PlayableLevel(int storedLevel);
   bool IsInfinite() const;
 
   /// Stores `newScore` only when it beats the best score.

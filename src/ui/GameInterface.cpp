@@ -148,11 +148,13 @@ void GameInterface::OnStart() {
 // Main menu and settings menu.
 
 void GameInterface::SetTitle() {
-  // The prefixes end in a blank, and the title adds one more before the number.
+  // The prefixes end in a blank, and the title adds one more before the number: the level that is laid, which a
+  // damaged store may name only by a number outside the levels.
   const GameSettings& settings = Settings();
+  const int level = GameSettings::PlayableLevel(settings.LoadLevel());
   const std::string title = settings.IsInfinite()
                                 ? std::string(StringUtils::KEY_SCORE) + " " + std::to_string(settings.LoadBestScore())
-                                : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(settings.LoadLevel());
+                                : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(level);
   textTitle->SetText(title);
 }
 

@@ -87,6 +87,9 @@ TEST_P(TitleTest, TheTitleShowsTheLevelOrTheBestScoreAfterTwoBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(StoredProgress, TitleTest,
                          testing::Values(TitleCase{false, 7, 30, "The level:  7"},
+                                         // A damaged store's level shows as the level laid for it.
+                                         TitleCase{false, 0, 30, "The level:  1"},
+                                         TitleCase{false, -5, 30, "The level:  1"},
                                          TitleCase{true, 20, 0, "The best score:  0"},
                                          TitleCase{true, 20, 42, "The best score:  42"}));
 
