@@ -1,14 +1,46 @@
 #include "platform/FloatText.h"
 
+#include <cerrno>
 #include <charconv>
-
-#ifndef __cpp_lib_to_chars
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#endif
 
 namespace platform {
+
+namespace CFloatText {
+
+std::string FloatText(float value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+  return text;
+}
+
+std::string ShortestFloatText(float value) {
+  std::string text;
+  for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+    text = FloatText(value, digits);
+    if (ParseFloat(text) == value) break;
+  }
+  return text;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  const std::string copy(text);
+  // strtof also takes leading blanks, a "+" and hexadecimal, which from_chars refuses.
+  const bool plain = !copy.empty() && (copy[0] == '-' || copy[0] == '.' || (copy[0] >= '0' && copy[0] <= '9') ||
+                                       copy[0] == 'i' || copy[0] == 'n');
+  if (!plain || copy.find_first_of("xX") != std::string::npos) return std::nullopt;
+  char* stop = nullptr;
+  errno = 0;
+  const float value = std::strtof(copy.c_str(), &stop);
+  // Beyond the largest float, from_chars gives no value where strtof gives an infinity.
+  if (stop != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) return std::nullopt;
+  return value;
+}
+
+}  // namespace CFloatText
 
 #ifdef __cpp_lib_to_chars
 
@@ -33,30 +65,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 #else
 
-std::string FloatText(float value, int digits) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-  return text;
-}
-
-std::string ShortestFloatText(float value) {
-  std::string text;
-  for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-    text = FloatText(value, digits);
-    if (ParseFloat(text) == value) break;
-  }
-  return text;
-}
-
-std::optional<float> ParseFloat(std::string_view text) {
-  const std::string copy(text);
-  // strtof also takes leading blanks and a sign "+", which from_chars refuses.
-  if (copy.empty() || copy[0] == ' ' || copy[0] == '+' || copy[0] == '\t' || copy[0] == '\n') return std::nullopt;
-  char* stop = nullptr;
-  const float value = std::strtof(copy.c_str(), &stop);
-  if (stop != copy.c_str() + copy.size()) return std::nullopt;
-  return value;
-}
+std::string FloatText(float value, int digits) { return CFloatText::FloatText(value, digits); }
+std::string ShortestFloatText(float value) { return CFloatText::ShortestFloatText(value); }
+std::optional<float> ParseFloat(std::string_view text) { return CFloatText::ParseFloat(text); }
 
 #endif
 
