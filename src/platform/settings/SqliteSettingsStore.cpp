@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/settings/DamagedFile.h"
+#include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SqliteConnection.h"
 
@@ -87,8 +88,8 @@ void SqliteSettingsStore::DeleteAll() {
   if (const auto error = connection->Clear()) Log::Error("Settings store cannot delete the settings (" + *error + ")");
 }
 
-std::unique_ptr<SettingsStore> OpenPlayerSettings(const fs::path& file) {
-  return std::make_unique<SqliteSettingsStore>(file);
+std::unique_ptr<SettingsStore> OpenPlayerSettings(const fs::path& named) {
+  return std::make_unique<SqliteSettingsStore>(named.empty() ? DefaultSettingsPath() : named);
 }
 
 }  // namespace platform

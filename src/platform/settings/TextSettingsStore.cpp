@@ -23,10 +23,12 @@ std::optional<int> ParseInt(const std::string& text) {
 
 }  // namespace
 
-std::string TextSettingsStore::StorageKey(std::string_view key) {
+std::string TextSettingsStore::NamedPrefix(std::string_view name) { return "hopway@" + Encoded(name) + ":"; }
+
+std::string TextSettingsStore::Encoded(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string stored = kPrefix;
-  for (const char c : key) {
+  std::string stored;
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (KeptAsIs(byte)) {
       stored += c;
@@ -55,7 +57,7 @@ void TextSettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void TextSettingsStore::DeleteAll() {
-  for (const std::string& key : storage_.KeysStartingWith(kPrefix)) storage_.Remove(key);
+  for (const std::string& key : storage_.KeysStartingWith(prefix_)) storage_.Remove(key);
 }
 
 }  // namespace platform

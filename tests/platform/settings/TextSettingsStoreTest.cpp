@@ -37,6 +37,20 @@ TEST_F(TextSettingsStoreTest, TheSitesOtherKeysAreNeitherReadNorDeleted) {
   EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 1);
 }
 
+TEST_F(TextSettingsStoreTest, ANamedSaveAndThePlayersOwnKeepApart) {
+  TextSettingsStore named(storage, TextSettingsStore::NamedPrefix("demo:1"));
+  store.SetInt("KEY_LEVEL", 3);
+  named.SetInt("KEY_LEVEL", 9);
+  EXPECT_EQ(storage.texts.at("hopway@demo%3A1:KEY_LEVEL"), "9");
+  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 3);
+  named.DeleteAll();
+  EXPECT_EQ(named.GetInt("KEY_LEVEL", 1), 1);
+  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 3);
+  named.SetInt("KEY_LEVEL", 9);
+  store.DeleteAll();
+  EXPECT_EQ(named.GetInt("KEY_LEVEL", 1), 9);
+}
+
 TEST_F(TextSettingsStoreTest, ATextThatIsNoIntReadsAsTheDefaultAndIsReportedOncePerKey) {
   for (const char* text : {"", "abc", "12abc", " 5", "+5", "1.5", "0x10", "2147483648", "-2147483649"}) {
     storage.texts["hopway:KEY_LEVEL"] = text;
