@@ -193,6 +193,7 @@ async function main() {
   origin = `http://127.0.0.1:${server.address().port}`;
   try {
     await run(browser);
+    if (shots) await pictures(browser);
   } finally {
     await browser.close();
     server.close();
@@ -212,7 +213,6 @@ async function run(browser) {
     const canvas = await page.evaluate(() => [document.getElementById("canvas").width,
                                               document.getElementById("canvas").height]);
     if (canvas.join("x") !== "780x1688") throw new Error(`the canvas is ${canvas.join("x")}, not 780x1688`);
-    await shoot(page, "phone-menu");
     await page.context.close();
   });
 
@@ -265,6 +265,25 @@ async function run(browser) {
     await page.waitForLine(isSummary((s) => s.state === "PAUSED"), from);
     await page.context.close();
   });
+}
+
+/** With --shots: the menu, the bot's run and a game over, on a phone and on a desktop's window. */
+async function pictures(browser) {
+  for (const [name, viewport] of [["phone", kPhone], ["desktop", kDesktop]]) {
+    const bot = await start(browser, viewport, "?seed=1&autoplay=1&settings=pictures");
+    await bot.waitForLine(isSummary((s) => s.state === "RESUME"));
+    await frames(bot, 240);
+    await shoot(bot, `${name}-play`);
+    await bot.context.close();
+    const page = await start(browser, viewport, "?seed=1");
+    await frames(page, 180);
+    await shoot(page, `${name}-menu`);
+    await tapPlay(page, viewport);  // and nothing more: the camera catches the hero up
+    await page.waitForLine(isSummary((s) => s.state === "GAME_OVER"));
+    await frames(page, 60);
+    await shoot(page, `${name}-game-over`);
+    await page.context.close();
+  }
 }
 
 await main();
