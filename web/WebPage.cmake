@@ -16,8 +16,11 @@ target_link_options(hopway PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/Assets@/Assets"
   "--preload-file=${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
   "--preload-file=${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-add_custom_command(TARGET hopway POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${HOPWAY_WEB_SITE}/index.html)
+add_custom_command(OUTPUT ${HOPWAY_WEB_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${HOPWAY_WEB_SITE}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(hopway_page DEPENDS ${HOPWAY_WEB_SITE}/index.html)
+add_dependencies(hopway hopway_page)
 # A change to the data is a new package.
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/*)
 set_property(TARGET hopway APPEND PROPERTY LINK_DEPENDS ${assets})
