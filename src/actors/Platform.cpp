@@ -1,7 +1,6 @@
 #include "actors/Platform.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,6 +9,7 @@
 #include "core/AudioController.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/render/Animator.h"
 
@@ -21,12 +21,6 @@ constexpr int VIBRATION_MILLISECONDS = 40;
 
 /// The chance that a platform at `z` mutates: 0.2, and 0.1 more for every 300 units, up to 0.5.
 float MutationChance(float z) { return std::min(std::trunc(z / 300.0f) * 0.1f + 0.2f, 0.5f); }
-
-std::string Decimal(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
-}
 
 }  // namespace
 
@@ -121,7 +115,7 @@ void Platform::Mutate() {
   // which leaving the view ends nothing, and the run could never go on.
   if (IsMutated || IsSave) return;
   const float chance = MutationChance(Position().z);
-  platform::Log::Info("mutation = " + Decimal(chance));
+  platform::Log::Info("mutation = " + platform::ShortestFloatText(chance));
   platform::Random& random = GetEngine().GetRandom();
   if (!(random.Value() < chance)) return;
   const bool becomesFalling = random.Value() > 0.5f;

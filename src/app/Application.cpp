@@ -18,14 +18,14 @@
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "core/GameComponents.h"
+#include "platform/Browser.h"
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/scene/LoadError.h"
-#include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/MemorySettingsStore.h"
-#include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/PlayerSettings.h"
 
 namespace app {
 namespace {
@@ -51,15 +51,28 @@ void ReportNoDataFolder(const std::filesystem::path& executableFolder) {
   std::fprintf(stderr, "hopway: no game data in %s; name the data folder with --data\n", looked.c_str());
 }
 
-/// The player's own save, or the file the command line names. A headless run or the bot playing must not unlock
-/// the player's levels, so without a named file they keep their progress in memory; so does the export, which
-/// plays nothing.
+/// The player's own save, or the one the command line names (a file; in the browser, a save of that name). A
+/// headless run or the bot playing must not unlock the player's levels, so without a named save they keep their
+/// progress in memory; so does the export, which plays nothing.
 std::unique_ptr<platform::SettingsStore> OpenSettings(const Options& options) {
-  if (!options.settings.empty()) return std::make_unique<platform::SqliteSettingsStore>(options.settings);
+  if (!options.settings.empty()) return platform::OpenPlayerSettings(options.settings);
   if (options.headless || options.autoplay || !options.exportLists.empty()) {
     return std::make_unique<platform::MemorySettingsStore>();
   }
-  return std::make_unique<platform::SqliteSettingsStore>(platform::DefaultSettingsPath());
+  return platform::OpenPlayerSettings({});
+}
+
+/// What a run of the game holds from its start to its end.
+struct Game {
+  platform::ComponentRegistry registry;
+  std::unique_ptr<platform::SettingsStore> settings;
+  std::unique_ptr<platform::Engine> engine;  // last: it uses the two above
+};
+
+/// In the browser the frames run after Run has returned (platform::RunMainLoop): the game stays as long as the page.
+void KeepForThePage(std::unique_ptr<Game> game) {
+  static std::unique_ptr<Game> kept;
+  kept = std::move(game);
 }
 
 /// A scene of that name is in the data folder (a name that would lead out of it names none).
@@ -80,7 +93,10 @@ int RunMode(platform::Engine& engine, const Options& options) {
                                          .fitDisplay = !options.size, .minimumSize = kMinimumWindow,
                                          .fullscreen = options.fullscreen,
                                          .icon = engine.GetResources().Find("UI/icon").value_or("")};
-    return RunWindow(engine, window, options.frames, {.onFocusLost = PauseOnFocusLoss});
+    return RunWindow(engine, window, options.frames,
+                     {.onFocusLost = PauseOnFocusLoss,
+                      .soundOnFirstTouch = platform::kInBrowser,
+                      .summaryAtEachState = platform::kInBrowser});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
@@ -96,7 +112,8 @@ int Run(int argc, char** argv) {
   const Options& options = parsed.options;
   const GameLog log(platform::PreferenceFolder(), options.verbose);
 
-  platform::ComponentRegistry registry;
+  auto game = std::make_unique<Game>();
+  platform::ComponentRegistry& registry = game->registry;
   platform::RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
   const std::filesystem::path executableFolder = ExecutableFolder();
@@ -105,8 +122,9 @@ int Run(int argc, char** argv) {
     ReportNoDataFolder(executableFolder);
     return 1;
   }
-  const std::unique_ptr<platform::SettingsStore> settings = OpenSettings(options);
-  platform::Engine engine(registry, *dataFolder, *settings, options.seed);
+  game->settings = OpenSettings(options);
+  game->engine = std::make_unique<platform::Engine>(registry, *dataFolder, *game->settings, options.seed);
+  platform::Engine& engine = *game->engine;
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);
   engine.SetFrameRateShown(options.showFps);
@@ -119,7 +137,9 @@ int Run(int argc, char** argv) {
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
     if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
-    return RunMode(engine, options);
+    const int exitCode = RunMode(engine, options);
+    if (platform::kInBrowser) KeepForThePage(std::move(game));
+    return exitCode;
   } catch (const platform::LoadError& error) {
     std::fprintf(stderr, "hopway: %s\n", error.what());
     return 1;

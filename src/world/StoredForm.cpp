@@ -1,13 +1,12 @@
 #include "world/StoredForm.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
 
+#include "platform/FloatText.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/JsonText.h"
 #include "platform/scene/LoadError.h"
@@ -100,17 +99,9 @@ std::string Text(const std::optional<std::vector<Record>>& list) {
 }
 
 /// `value` with `digits` significant digits, trailing zeros dropped, in the C locale whatever the process's is.
-std::string WithDigits(float value, int digits) {
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return std::string(buffer, written.ptr);
-}
+std::string WithDigits(float value, int digits) { return platform::FloatText(value, digits); }
 
-bool ReadsBackAs(const std::string& text, float value) {
-  float read = 0;
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), read);
-  return parsed.ec == std::errc() && read == value;
-}
+bool ReadsBackAs(const std::string& text, float value) { return platform::ParseFloat(text) == value; }
 
 // ---- Reading
 

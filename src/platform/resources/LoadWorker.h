@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -14,35 +13,54 @@
 
 namespace platform {
 
-/// The one thread that runs asynchronous loads, away from the main thread and in the order they were asked for.
-/// Finished requests wait in a list until the main thread takes them. The thread starts with the first request and
-/// is stopped and joined when the worker goes; requests still queued then are dropped.
+/// Runs asynchronous loads in the order they were asked for, away from the frames that ask for them. Finished
+/// requests wait in a list until the main thread takes them.
+///
+/// On its own thread, a worker starts the thread with the first request, and stops and joins it when it goes;
+/// requests still queued then are dropped. A page that is not cross-origin isolated gets no threads: there the
+/// worker runs the loads on the main thread, when the next frame takes them (TakeFinished), so that they complete at
+/// the start of a later frame as they would from the thread, and nobody can tell the difference.
 class LoadWorker {
  public:
-  /// Fills in a request's result; runs on the worker thread, must touch nothing the main thread changes and must not
+  /// Fills in a request's result; on the worker's thread it must touch nothing the main thread changes. Must not
   /// throw.
   using Load = std::function<void(ResourceRequest& request)>;
 
-  explicit LoadWorker(Load load) : load_(std::move(load)) {}
+  enum class Mode { kOwnThread, kMainThread };
+  /// Threads where the build has them.
+  static constexpr Mode kDefaultMode =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+      Mode::kMainThread;
+#else
+      Mode::kOwnThread;
+#endif
+
+  explicit LoadWorker(Load load, Mode mode = kDefaultMode) : load_(std::move(load)), mode_(mode) {}
+  ~LoadWorker();
   LoadWorker(const LoadWorker&) = delete;
   LoadWorker& operator=(const LoadWorker&) = delete;
 
   void Push(std::shared_ptr<ResourceRequest> request);
-  /// The requests finished since the last call, in the order they finished.
+  /// The requests finished since the last call, in the order they finished (on the main thread: all queued, loaded
+  /// now).
   std::vector<std::shared_ptr<ResourceRequest>> TakeFinished();
-  /// Blocks until every request pushed so far has finished.
+  /// Blocks until every request pushed so far has finished (on the main thread: loads them now).
   void WaitUntilIdle();
 
  private:
-  void Run(std::stop_token stop);
+  void Run();
+  /// Loads every queued request on the calling thread.
+  void RunQueuedHere();
 
   Load load_;
+  Mode mode_;
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   std::deque<std::shared_ptr<ResourceRequest>> queued_;
   std::vector<std::shared_ptr<ResourceRequest>> finished_;
   std::size_t unfinished_ = 0;  // queued, or being loaded
-  std::jthread thread_;  // last, so that it is stopped and joined before the rest goes
+  bool stopping_ = false;
+  std::thread thread_;  // last, so that it is stopped and joined before the rest goes
 };
 
 }  // namespace platform

@@ -35,7 +35,7 @@ TaskHandle TaskScheduler::Start(const Component& owner, Task task) {
 }
 
 void TaskScheduler::Resume(Entry& entry) {
-  const Task::Coroutine coroutine = entry.coroutine;  // the entry may move if the step starts another task
+  Task::Coroutine coroutine = entry.coroutine;  // the entry may move if the step starts another task
   coroutine.resume();
 }
 
@@ -57,7 +57,7 @@ void TaskScheduler::RunDue() {
     if (IsOver(entries_[i]) || state.suspendedFrame >= frame_ || state.wakeTime > now_) continue;
     Resume(entries_[i]);
   }
-  std::erase_if(entries_, [](const Entry& entry) {
+  std::erase_if(entries_, [](Entry& entry) {
     if (!IsOver(entry)) return false;
     entry.coroutine.destroy();
     return true;

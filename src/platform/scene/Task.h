@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/scene/Coroutine.h"
 
 namespace platform {
 
@@ -27,13 +28,13 @@ class Task {
   struct promise_type {
     std::shared_ptr<TaskState> state = std::make_shared<TaskState>();
 
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() { state->finished = true; }
     void unhandled_exception() { throw; }
   };
-  using Coroutine = std::coroutine_handle<promise_type>;
+  using Coroutine = coro::coroutine_handle<promise_type>;
 
   Task(Task&& other) noexcept : coroutine_(std::exchange(other.coroutine_, {})) {}
   Task& operator=(Task&&) = delete;

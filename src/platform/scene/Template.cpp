@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/scene/JsonText.h"
@@ -199,9 +199,8 @@ std::shared_ptr<Template> ParseTemplate(const std::string& resourcePath, const s
     throw LoadError(file.string() + ": " + std::to_string(bytes) + " bytes, more than the " +
                     std::to_string(TemplateLimits::kFileBytes) + " a template may have");
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseTemplateText(resourcePath, file, text.view(), registry, loadChild);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  return ParseTemplateText(resourcePath, file, text, registry, loadChild);
 }
 
 std::shared_ptr<Template> ParseTemplateText(const std::string& resourcePath, const std::filesystem::path& file,

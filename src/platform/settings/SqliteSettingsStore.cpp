@@ -5,6 +5,8 @@
 
 #include "platform/Log.h"
 #include "platform/settings/DamagedFile.h"
+#include "platform/settings/DefaultSettingsPath.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SqliteConnection.h"
 
 namespace platform {
@@ -84,6 +86,10 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
 
 void SqliteSettingsStore::DeleteAll() {
   if (const auto error = connection->Clear()) Log::Error("Settings store cannot delete the settings (" + *error + ")");
+}
+
+std::unique_ptr<SettingsStore> OpenPlayerSettings(const fs::path& named) {
+  return std::make_unique<SqliteSettingsStore>(named.empty() ? DefaultSettingsPath() : named);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/window/WindowSize.h"
 
 namespace platform {
@@ -23,9 +24,10 @@ void InitVideo(bool hidden) {
 }
 
 void RequestContext(int samples) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  constexpr gl::ContextVersion version = gl::kContextVersion;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, version.minor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, version.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
@@ -51,6 +53,18 @@ PixelSize OpeningSize(const WindowOptions& options) {
     return FittedWindowSize({usable.w, usable.h}, asked, options.minimumSize);
   }
   return {std::max(asked.width, options.minimumSize.width), std::max(asked.height, options.minimumSize.height)};
+}
+
+/// The window stops being where the player looks: on the desktop it loses the focus or is minimised; in the browser,
+/// whose window stands for the page's canvas, the tab is hidden (the page's focus comes and goes with every tap on
+/// the browser's own bars, and the page runs on).
+bool LosesThePlayer(Uint8 windowEvent) {
+#ifdef __EMSCRIPTEN__
+  return windowEvent == SDL_WINDOWEVENT_HIDDEN;
+#else
+  return windowEvent == SDL_WINDOWEVENT_FOCUS_LOST || windowEvent == SDL_WINDOWEVENT_MINIMIZED ||
+         windowEvent == SDL_WINDOWEVENT_HIDDEN;
+#endif
 }
 
 }  // namespace
@@ -79,14 +93,17 @@ Window::Window(const WindowOptions& options) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw WindowError("no OpenGL 3.3 context: " + error);
+    throw WindowError("no OpenGL context: " + error);
   }
   if (!options.icon.empty()) SetIcon(window_, options.icon);
   if (options.minimumSize.width > 0 || options.minimumSize.height > 0) {
     SDL_SetWindowMinimumSize(window_, std::max(options.minimumSize.width, 1), std::max(options.minimumSize.height, 1));
   }
-  // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame.
+#ifndef __EMSCRIPTEN__
+  // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame. (In
+  // the browser the page's animation frames pace them; asking would turn those off.)
   SDL_GL_SetSwapInterval(0);
+#endif
 }
 
 Window::~Window() {
@@ -127,10 +144,7 @@ void Window::Handle(const SDL_Event& event) {
       if (OnFocusLost) OnFocusLost();
       break;
     case SDL_WINDOWEVENT:
-      if ((event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) &&
-          OnFocusLost) {
-        OnFocusLost();
-      }
+      if (LosesThePlayer(event.window.event) && OnFocusLost) OnFocusLost();
       break;
     default:
       break;

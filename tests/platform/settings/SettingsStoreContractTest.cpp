@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "platform/settings/LogCapture.h"
+#include "platform/settings/MapTextStorage.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/settings/TempDirectory.h"
+#include "platform/settings/TextSettingsStore.h"
 
 // What every settings store promises, whatever keeps the values.
 namespace platform {
@@ -72,7 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::make_unique<SqliteSettingsStore>(folder / "settings.db");
                   }},
         StoreKind{"SqliteInMemoryFallback",
-                  [](const testing::TempDirectory&) { return std::make_unique<SqliteSettingsStore>(""); }}),
+                  [](const testing::TempDirectory&) { return std::make_unique<SqliteSettingsStore>(""); }},
+        StoreKind{"BrowserStorage",
+                  [](const testing::TempDirectory&) -> std::unique_ptr<SettingsStore> {
+                    // The store keeps its storage, as the browser's page does.
+                    struct Kept final : SettingsStore {
+                      testing::MapTextStorage storage;
+                      TextSettingsStore store{storage};
+                      int GetInt(std::string_view key, int value) override { return store.GetInt(key, value); }
+                      void SetInt(std::string_view key, int value) override { store.SetInt(key, value); }
+                      void DeleteAll() override { store.DeleteAll(); }
+                    };
+                    return std::make_unique<Kept>();
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <vector>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {
 

@@ -6,9 +6,6 @@
 namespace platform::gl {
 namespace {
 
-// Desktop OpenGL 3.3; the sources keep to what OpenGL ES 3.0 also has, so a phone build only changes this line.
-constexpr const char* kVersionLine = "#version 330 core\n";
-
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
   isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
@@ -20,7 +17,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint Compile(GLenum kind, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
-  const char* parts[] = {kVersionLine, source.c_str()};
+  const char* parts[] = {kShaderVersionLine, source.c_str()};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;

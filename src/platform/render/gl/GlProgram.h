@@ -1,9 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <string>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/MeshBuilder.h"
 
 namespace platform::gl {

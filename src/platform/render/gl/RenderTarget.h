@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {
 

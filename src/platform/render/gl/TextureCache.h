@@ -1,13 +1,12 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {
 
