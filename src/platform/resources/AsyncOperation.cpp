@@ -7,7 +7,7 @@ namespace platform {
 
 void AsyncOperation::AddCompletedHandler(const Object& owner, Handler handler) {
   assert(!done_ && "a completion handler must be added before the operation completes");
-  handlers_.push_back({owner.GetLifeline(), std::move(handler)});
+  handlers_.push_back({owner.Id(), std::move(handler)});
 }
 
 void AsyncOperation::Complete() {
@@ -15,7 +15,7 @@ void AsyncOperation::Complete() {
   // A handler may add work of its own, but not to this operation: it is done.
   const std::vector<Entry> handlers = std::exchange(handlers_, {});
   for (const Entry& entry : handlers) {
-    if (entry.owner->alive) entry.handler(*this);
+    if (ObjectTable::IsAlive(entry.owner)) entry.handler(*this);
   }
 }
 

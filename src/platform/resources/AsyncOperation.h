@@ -35,7 +35,7 @@ class AsyncOperation {
 
  private:
   struct Entry {
-    std::shared_ptr<Lifeline> owner;
+    ObjectId owner;
     Handler handler;
   };
 

@@ -13,7 +13,7 @@ constexpr float kMinSpacing = 0.1f;
 }  // namespace
 
 const std::deque<TrailHistory::Point>& TrailHistory::Sample(const TrailRenderer& trail, double now) {
-  Track& track = tracks_[trail.GetLifeline().get()];
+  Track& track = tracks_[trail.Id()];
   if (!track.trail) track = {Handle<const TrailRenderer>(&trail), {}};
   std::deque<Point>& points = track.points;
   // A scene reload starts its clock again; the old points then mean nothing.

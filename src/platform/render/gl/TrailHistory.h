@@ -29,7 +29,7 @@ class TrailHistory {
     Handle<const TrailRenderer> trail;
     std::deque<Point> points;
   };
-  std::map<const Lifeline*, Track> tracks_;
+  std::map<ObjectId, Track> tracks_;
 };
 
 }  // namespace platform::gl
