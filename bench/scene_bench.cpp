@@ -29,14 +29,10 @@ struct BenchEngine {
     return registry;
   }
 
-  void Frame() {
-    scene.BeginFrame(1.0f / 60);
-    scene.StartPending();
-    scene.StepPhysics();
-    scene.Update();
-    scene.RunTasks();
-    scene.LateUpdate();
-    scene.FlushDestroys();
+  /// A frame of the scene's own moments: no input, sound, ads, interface or visibility.
+  void Frame(float seconds = 1.0f / 60) {
+    engine.Frame(scene, seconds,
+                 {.input = false, .sound = false, .ads = false, .interface = false, .visibility = false});
   }
 
   platform::MemorySettingsStore store;
@@ -63,7 +59,7 @@ void BM_InstantiateFiftyNodeTemplate(benchmark::State& state) {
     platform::Node& made = bench.scene.Instantiate(*fifty, bench.scene.Root());
     state.PauseTiming();
     bench.scene.Destroy(made);
-    bench.scene.FlushDestroys();
+    bench.Frame(0);
     state.ResumeTiming();
   }
 }

@@ -49,10 +49,10 @@ int RunExport(platform::Engine& engine, const std::string& lists, bool check) {
   blocks.finished = !Wants(lists, "blocks");
   if (!levels.finished) tasks.StartTask(JsonUtils::SaveLevelsToJSON(engine, levels));
   if (!blocks.finished) tasks.StartTask(JsonUtils::SaveBlocksToJSON(engine, blocks));
-  // Game time runs in the longest frames the engine counts, as fast as the machine goes.
+  // Game time runs in the longest frames the engine counts, as fast as the machine goes; the command has no input,
+  // sound or ads.
   while (!levels.finished || !blocks.finished) {
-    scene.BeginFrame(platform::Engine::kMaxFrameTime);
-    scene.RunTasks();
+    engine.Frame(scene, platform::Engine::kMaxFrameTime, {.input = false, .sound = false, .ads = false});
   }
   return levels.error.empty() && blocks.error.empty() ? 0 : 1;
 }

@@ -41,36 +41,45 @@ void Engine::SwitchScene(const std::string& name, const Template& file) {
 }
 
 void Engine::Frame(float realSeconds) {
-  if (!scene_) return;
-  realDeltaTime_ = realSeconds;
-  Scene& scene = *scene_;
-  input_.BeginFrame();
-  audio_.Update(realSeconds);
-  // An ad on show holds the game: no steps, no timers, only drawing. The frame in which the ad ends is held too,
-  // so that the click that closed it does not reach the game.
-  const bool adCovered = ads_.CoversGame();
-  adPanel_.HandleTouches(input_, ads_, screenSize_);
-  ads_.Update(realSeconds);
-  if (adCovered) {
-    if (draw_) draw_(scene);
-    return;
-  }
-  scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
-  if (loadsInLockstep_) resources_.WaitForLoads();
-  resources_.DeliverLoads();
-  scene.StartPending();
-  ui_.Update(scene);
-  scene.StepPhysics();
-  scene.Update();
-  scene.RunTasks();
-  scene.LateUpdate();
-  scene.GetVisibility().Update(scene);
-  if (draw_) draw_(scene);
-  scene.FlushDestroys();
+  if (!scene_ || !RunFrame(*scene_, realSeconds, {})) return;
   if (nextScene_) {
     const std::string name = *std::exchange(nextScene_, std::nullopt);
     SwitchScene(name, *resources_.LoadTemplate(ScenePath(name)));  // parsed already: the cache has it
   }
 }
+
+void Engine::Frame(Scene& scene, float realSeconds, FrameParts parts) { RunFrame(scene, realSeconds, parts); }
+
+bool Engine::RunFrame(Scene& scene, float realSeconds, FrameParts parts) {
+  realDeltaTime_ = realSeconds;
+  if (parts.input) input_.BeginFrame();
+  if (parts.sound) audio_.Update(realSeconds);
+  if (parts.ads) {
+    // An ad on show holds the game: no steps, no timers, only drawing. The frame in which the ad ends is held too,
+    // so that the click that closed it does not reach the game.
+    const bool adCovered = ads_.CoversGame();
+    adPanel_.HandleTouches(input_, ads_, screenSize_);
+    ads_.Update(realSeconds);
+    if (adCovered) {
+      if (draw_) draw_(scene);
+      return false;
+    }
+  }
+  scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
+  if (loadsInLockstep_) resources_.WaitForLoads();
+  resources_.DeliverLoads();
+  scene.StartPending();
+  if (parts.interface) ui_.Update(scene);
+  while (scene.TakeFixedStep()) FixedStep(scene);
+  scene.Update();
+  scene.RunTasks();
+  scene.LateUpdate();
+  if (parts.visibility) scene.GetVisibility().Update(scene);
+  if (draw_) draw_(scene);
+  scene.FlushDestroys();
+  return true;
+}
+
+void Engine::FixedStep(Scene& scene) { scene.FixedStep(); }
 
 }  // namespace platform

@@ -28,8 +28,23 @@ struct PixelSize {
   friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
+/// The parts of a frame that a run may leave out; the game runs them all. A test, a benchmark or a tool that drives
+/// a scene of its own turns off what it does without. No switch changes the order of the rest.
+struct FrameParts {
+  /// Applies the input queued since the last frame.
+  bool input = true;
+  /// Advances the sounds.
+  bool sound = true;
+  /// The advertising stand-in, with its hold of the game while an ad covers it.
+  bool ads = true;
+  /// Lays out the interface and delivers its clicks.
+  bool interface = true;
+  /// Tells renderers that came into some camera's view or left every one.
+  bool visibility = true;
+};
+
 /// The application: the loaded scene and the services every scene shares (resources, settings, randomness, time
-/// scale, frame rate), and the frame loop that runs the scene's moments in their fixed order.
+/// scale, frame rate), and the one frame driver that runs a scene's moments in their fixed order.
 class Engine {
  public:
   /// Longest real frame time that counts; a longer stall is taken as this much, before the time scale.
@@ -91,10 +106,21 @@ class Engine {
 
   /// Called at the drawing moment of each frame; none when headless.
   void SetDraw(std::function<void(Scene&)> draw) { draw_ = std::move(draw); }
-  /// Runs one frame of `realSeconds` of real time; asynchronous loads that are ready complete at its start.
+  /// Runs one frame of the current scene, `realSeconds` of real time, and then loads the scene asked for, if any.
   void Frame(float realSeconds);
+  /// Runs one frame of `scene`, which need not be the current one, leaving out what `parts` turns off. In order:
+  /// input; sounds; the ads, which may hold the frame (then it is only drawn); the scene's clock advances by the
+  /// real time, at most kMaxFrameTime, times the time scale; asynchronous loads that are ready complete; first-frame
+  /// calls; the interface; as many fixed steps as the scaled time holds; every-frame hooks; timed tasks whose wait
+  /// is over; after-frame hooks; visibility; drawing; deferred destroys.
+  void Frame(Scene& scene, float realSeconds, FrameParts parts = {});
+  /// Runs one fixed step of `scene`: every physics-step hook, then one step of Scene::kPhysicsStep of the physics
+  /// world, then the collision-begin callbacks of that step. A frame runs it as often as its scaled time holds.
+  void FixedStep(Scene& scene);
 
  private:
+  /// The frame of Frame(scene, ...); false when it was held, so that no scene moment ran.
+  bool RunFrame(Scene& scene, float realSeconds, FrameParts parts);
   void SwitchScene(const std::string& name, const Template& file);
   static std::string ScenePath(const std::string& name) { return "scenes/" + name; }
 

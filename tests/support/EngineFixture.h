@@ -32,19 +32,11 @@ class EngineFixture {
     return scene_->Instantiate(*engine_.GetResources().LoadTemplate(resourcePath), scene_->Root());
   }
 
-  /// Runs the hand-made scene's frame steps in the engine's order.
-  void Frame(platform::Scene& scene, float seconds = 1.0f / 60) {
-    scene.BeginFrame(seconds * engine_.TimeScale());
-    engine_.GetResources().DeliverLoads();
-    scene.StartPending();
-    engine_.GetUi().Update(scene);
-    scene.StepPhysics();
-    scene.Update();
-    scene.RunTasks();
-    scene.LateUpdate();
-    scene.GetVisibility().Update(scene);
-    scene.FlushDestroys();
-  }
+  /// Runs a frame of the hand-made scene as the engine runs every frame, but for what a test drives by hand: input,
+  /// sounds and ads.
+  void Frame(platform::Scene& scene, float seconds = 1.0f / 60) { engine_.Frame(scene, seconds, kHandDriven); }
+
+  static constexpr platform::FrameParts kHandDriven{.input = false, .sound = false, .ads = false};
 
  private:
   static platform::ComponentRegistry EngineRegistry() {

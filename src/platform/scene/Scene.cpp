@@ -168,14 +168,17 @@ void Scene::StartPending() {
   }
 }
 
-void Scene::StepPhysics() {
+bool Scene::TakeFixedStep() {
   // A small tolerance keeps 1/60 s frames from drifting a step late through rounding.
   constexpr double kTolerance = 1e-9;
-  while (physicsTime_ + kTolerance >= kPhysicsStep) {
-    physicsTime_ -= kPhysicsStep;
-    physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
-    physics_.Step(kPhysicsStep);
-  }
+  if (physicsTime_ + kTolerance < kPhysicsStep) return false;
+  physicsTime_ -= kPhysicsStep;
+  return true;
+}
+
+void Scene::FixedStep() {
+  physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
+  physics_.Step(kPhysicsStep);
 }
 
 void Scene::Update() {

@@ -61,20 +61,25 @@ class Scene {
   float DeltaTime() const { return deltaTime_; }
   std::uint64_t FrameCount() const { return frame_; }
 
-  // The steps of one frame, in the order the engine runs them.
-  void BeginFrame(float deltaTime);
-  void StartPending();
-  void StepPhysics();
-  void Update();
-  void RunTasks();
-  void LateUpdate();
-  void FlushDestroys();
-
   // Used by nodes and components.
   void Create(Component& component);
   void Forget(Component& component);
 
  private:
+  // The engine alone runs the steps of a frame, in the one order there is (Engine::Frame).
+  friend class Engine;
+
+  void BeginFrame(float deltaTime);
+  void StartPending();
+  /// Takes one fixed step's length from the scaled time the frames have given, when that much has built up.
+  bool TakeFixedStep();
+  /// Every physics-step hook, then one step of the physics world with its collision-begin callbacks.
+  void FixedStep();
+  void Update();
+  void RunTasks();
+  void LateUpdate();
+  void FlushDestroys();
+
   struct DelayedDestroy {
     Handle<Node> node;
     double time;
