@@ -88,7 +88,7 @@ class LaneBench {
   void Frame() {
     const int next = world->landings;
     if (next > 0 && next < count) hero->Jump(LaneX(next) > LaneX(next - 1) ? 1 : -1);
-    engine.Frame(*scene, 1.0f / 60, {.input = false, .sound = false, .ads = false, .interface = false});
+    engine.Frame(*scene, 1.0f / 60, {.input = false, .sound = false, .services = false, .interface = false});
   }
 
   int Landings() const { return world->landings; }

@@ -12,6 +12,7 @@
 #include "core/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -43,6 +44,7 @@ void BM_RenderGameScene(benchmark::State& state) {
   RegisterGameComponents(registry);
   platform::MemorySettingsStore settings;
   platform::Engine engine(registry, std::filesystem::path(HOPWAY_BENCH_DATA) / "../../Assets", settings, 1);
+  engine.AddService(std::make_unique<platform::LocalAds>());  // as the game has it
   engine.SetScreenSize(size.width, size.height);
   platform::gl::RenderTarget target(size);
   platform::gl::GlRenderer renderer(engine.GetResources());

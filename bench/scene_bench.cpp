@@ -29,10 +29,10 @@ struct BenchEngine {
     return registry;
   }
 
-  /// A frame of the scene's own moments: no input, sound, ads, interface or visibility.
+  /// A frame of the scene's own moments: no input, sound, services, interface or visibility.
   void Frame(float seconds = 1.0f / 60) {
     engine.Frame(scene, seconds,
-                 {.input = false, .sound = false, .ads = false, .interface = false, .visibility = false});
+                 {.input = false, .sound = false, .services = false, .interface = false, .visibility = false});
   }
 
   platform::MemorySettingsStore store;

@@ -24,6 +24,7 @@
 #include "core/Main.h"
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -63,6 +64,7 @@ Run Play(const std::string& builder, long frames, std::uint32_t seed, const std:
   settings.SaveLevel(World::COUNT_LEVELS);
   settings.SaveLevel();  // the last level saved: infinite mode
   platform::Engine engine(registry, data, store, seed);
+  engine.AddService(std::make_unique<platform::LocalAds>());  // as the game has it
   // The game scene with its world builder swapped, before the scene is built from the cached template.
   const auto scene = engine.GetResources().LoadTemplate("scenes/Game");
   scene->Root().children[0].FindComponent("World")->type = registry.Find(builder);

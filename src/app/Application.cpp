@@ -23,6 +23,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/PlayerSettings.h"
@@ -125,6 +126,7 @@ int Run(int argc, char** argv) {
   game->settings = OpenSettings(options);
   game->engine = std::make_unique<platform::Engine>(registry, *dataFolder, *game->settings, options.seed);
   platform::Engine& engine = *game->engine;
+  engine.AddService(std::make_unique<platform::LocalAds>());
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);
   engine.SetFrameRateShown(options.showFps);

@@ -50,9 +50,9 @@ int RunExport(platform::Engine& engine, const std::string& lists, bool check) {
   if (!levels.finished) tasks.StartTask(JsonUtils::SaveLevelsToJSON(engine, levels));
   if (!blocks.finished) tasks.StartTask(JsonUtils::SaveBlocksToJSON(engine, blocks));
   // Game time runs in the longest frames the engine counts, as fast as the machine goes; the command has no input,
-  // sound or ads.
+  // sound or services.
   while (!levels.finished || !blocks.finished) {
-    engine.Frame(scene, platform::Engine::kMaxFrameTime, {.input = false, .sound = false, .ads = false});
+    engine.Frame(scene, platform::Engine::kMaxFrameTime, {.input = false, .sound = false, .services = false});
   }
   return levels.error.empty() && blocks.error.empty() ? 0 : 1;
 }

@@ -8,19 +8,19 @@ void AdsController::Describe(platform::Fields<AdsController>& fields) {
   fields.Field("gameId", &AdsController::gameId);
 }
 
-platform::AdsSdk& AdsController::Sdk() const { return GetEngine().GetAds(); }
+platform::AdsSdk* AdsController::Sdk() const { return GetEngine().FindService<platform::AdsSdk>(); }
 
 void AdsController::OnStart() {
   if (gameId.empty()) {
     platform::Log::Warning("Ads: the scene sets no gameId; advertising stays off");
     return;
   }
-  Sdk().Initialize(gameId, testMode);
+  if (platform::AdsSdk* sdk = Sdk()) sdk->Initialize(gameId, testMode);
 }
 
-bool AdsController::IsInit() { return Sdk().IsInitialized(); }
+bool AdsController::IsInit() { return Sdk() && Sdk()->IsInitialized(); }
 
-bool AdsController::IsReady() { return Sdk().IsReady(placementRewardedId); }
+bool AdsController::IsReady() { return Sdk() && Sdk()->IsReady(placementRewardedId); }
 
 void AdsController::ShowAd(bool isRewarderd) {
   if (!IsInit()) return;
@@ -45,7 +45,7 @@ platform::Task AdsController::ShowAdRewarded() {
 }
 
 platform::Task AdsController::ShowWhenReady(std::string placement, platform::AdsSdk::FinishCallback onFinish) {
-  platform::AdsSdk& sdk = Sdk();
+  platform::AdsSdk& sdk = *Sdk();  // there is one: ShowAd asks only once the service is initialised
   while (!sdk.IsReady(placement)) co_await platform::Wait{TIME_CHECK_READY};
   const std::optional<platform::PlacementContent> content = sdk.GetPlacementContent(placement);
   if (!content || !sdk.IsShowable(*content)) co_return;

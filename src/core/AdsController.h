@@ -26,7 +26,9 @@ class AdsController : public platform::Component, public IAdsController {
   bool IsReady() override;
 
  private:
-  platform::AdsSdk& Sdk() const;
+  /// The advertising service the application added to the engine; without one (a tool's engine) the game shows no
+  /// ads.
+  platform::AdsSdk* Sdk() const;
   /// Waits for the placement to be ready, then shows its content if that is a showable ad; dies with the scene.
   platform::Task ShowWhenReady(std::string placement, platform::AdsSdk::FinishCallback onFinish);
   platform::Task ShowAd();

@@ -54,16 +54,9 @@ bool Engine::RunFrame(Scene& scene, float realSeconds, FrameParts parts) {
   realDeltaTime_ = realSeconds;
   if (parts.input) input_.BeginFrame();
   if (parts.sound) audio_.Update(realSeconds);
-  if (parts.ads) {
-    // An ad on show holds the game: no steps, no timers, only drawing. The frame in which the ad ends is held too,
-    // so that the click that closed it does not reach the game.
-    const bool adCovered = ads_.CoversGame();
-    adPanel_.HandleTouches(input_, ads_, screenSize_);
-    ads_.Update(realSeconds);
-    if (adCovered) {
-      if (draw_) draw_(scene);
-      return false;
-    }
+  if (parts.services && ServicesHold(realSeconds)) {
+    if (draw_) draw_(scene);
+    return false;
   }
   scene.BeginFrame(std::min(realSeconds, kMaxFrameTime) * timeScale_);
   if (loadsInLockstep_) resources_.WaitForLoads();
@@ -81,5 +74,14 @@ bool Engine::RunFrame(Scene& scene, float realSeconds, FrameParts parts) {
 }
 
 void Engine::FixedStep(Scene& scene) { scene.FixedStep(); }
+
+bool Engine::ServicesHold(float realSeconds) {
+  bool hold = false;
+  // By index: a service may add another, which joins from the next frame.
+  for (std::size_t i = 0, count = services_.size(); i < count; ++i) {
+    hold = services_[i]->OnFrameStart(*this, realSeconds) || hold;
+  }
+  return hold;
+}
 
 }  // namespace platform

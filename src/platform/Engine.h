@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/EngineService.h"
 #include "platform/Random.h"
-#include "platform/ads/AdPanelView.h"
-#include "platform/ads/LocalAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
@@ -35,8 +35,8 @@ struct FrameParts {
   bool input = true;
   /// Advances the sounds.
   bool sound = true;
-  /// The advertising stand-in, with its hold of the game while an ad covers it.
-  bool ads = true;
+  /// The services the application added, with their hold of the game.
+  bool services = true;
   /// Lays out the interface and delivers its clicks.
   bool interface = true;
   /// Tells renderers that came into some camera's view or left every one.
@@ -65,10 +65,24 @@ class Engine {
   Audio& GetAudio() { return audio_; }
   /// Materials loaded by resource path, each load a fresh copy.
   MaterialLibrary& GetMaterials() { return materials_; }
-  /// Advertising: the desktop's stand-in. While an ad covers the game, its frames and timers are held.
-  LocalAds& GetAds() { return ads_; }
-  /// The panel an ad on show covers the screen with; its close button takes the touches while the game is held.
-  AdPanelView& GetAdPanel() { return adPanel_; }
+
+  /// Adds a service of the application's (advertising, say) for as long as the engine lives; from the next frame on
+  /// its hooks run in every frame, in the order the services were added. Returns the service.
+  template <class T>
+  T& AddService(std::unique_ptr<T> service) {
+    T& added = *service;
+    services_.push_back(std::move(service));
+    return added;
+  }
+  /// The first service added that is a T (or derives from it, or implements it), or nullptr.
+  template <class T>
+  T* FindService() const {
+    for (const auto& service : services_) {
+      if (auto* found = dynamic_cast<T*>(service.get())) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<EngineService>>& Services() const { return services_; }
 
   /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
   PixelSize ScreenSize() const { return screenSize_; }
@@ -109,10 +123,10 @@ class Engine {
   /// Runs one frame of the current scene, `realSeconds` of real time, and then loads the scene asked for, if any.
   void Frame(float realSeconds);
   /// Runs one frame of `scene`, which need not be the current one, leaving out what `parts` turns off. In order:
-  /// input; sounds; the ads, which may hold the frame (then it is only drawn); the scene's clock advances by the
-  /// real time, at most kMaxFrameTime, times the time scale; asynchronous loads that are ready complete; first-frame
-  /// calls; the interface; as many fixed steps as the scaled time holds; every-frame hooks; timed tasks whose wait
-  /// is over; after-frame hooks; visibility; drawing; deferred destroys.
+  /// input; sounds; the services' frame start, which may hold the frame (it is then only drawn); the scene's clock
+  /// advances by the real time, at most kMaxFrameTime, times the time scale; asynchronous loads that are ready
+  /// complete; first-frame calls; the interface; as many fixed steps as the scaled time holds; every-frame hooks;
+  /// timed tasks whose wait is over; after-frame hooks; visibility; drawing; deferred destroys.
   void Frame(Scene& scene, float realSeconds, FrameParts parts = {});
   /// Runs one fixed step of `scene`: every physics-step hook, then one step of Scene::kPhysicsStep of the physics
   /// world, then the collision-begin callbacks of that step. A frame runs it as often as its scaled time holds.
@@ -121,6 +135,8 @@ class Engine {
  private:
   /// The frame of Frame(scene, ...); false when it was held, so that no scene moment ran.
   bool RunFrame(Scene& scene, float realSeconds, FrameParts parts);
+  /// Runs every service's frame start; true when one holds the game.
+  bool ServicesHold(float realSeconds);
   void SwitchScene(const std::string& name, const Template& file);
   static std::string ScenePath(const std::string& name) { return "scenes/" + name; }
 
@@ -132,8 +148,7 @@ class Engine {
   UiSystem ui_;
   MaterialLibrary materials_{resources_};
   Audio audio_{resources_};  // before the scene, whose audio sources stop their sounds as they go
-  LocalAds ads_;
-  AdPanelView adPanel_;
+  std::vector<std::unique_ptr<EngineService>> services_;  // before the scene, which may use them as it goes
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> nextScene_;
   std::function<void(Scene&)> draw_;

@@ -69,7 +69,7 @@ class AdsControllerTest : public testing::Test {
 
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "core/fixtures"};
   platform::Engine& engine = fixture.GetEngine();
-  LocalAds& sdk = engine.GetAds();
+  LocalAds& sdk = fixture.Ads();
   platform::testing::LogCapture log;
 };
 
@@ -213,7 +213,7 @@ TEST(AdsControllerSetup, ASceneWithoutAGameIdNeverStartsTheServiceAndSaysSo) {
   platform::testing::LogCapture log;
   fixture.GetEngine().LoadScene("AdsWithoutGameId");
   for (int frame = 0; frame < 10; ++frame) fixture.GetEngine().Frame(1.0f / 60);
-  EXPECT_FALSE(fixture.GetEngine().GetAds().IsInitialized());
+  EXPECT_FALSE(fixture.Ads().IsInitialized());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].text, "Ads: the scene sets no gameId; advertising stays off");
 }

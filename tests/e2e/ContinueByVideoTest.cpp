@@ -11,7 +11,7 @@
 #include "OffscreenShots.h"
 #include "actors/Hero.h"
 #include "app/Autoplay.h"
-#include "platform/ads/AdPanelView.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -59,7 +59,7 @@ class ContinueByVideoTest : public testing::Test, protected e2e::GameScene {
   }
 
   platform::Engine& engine() { return GetEngine(); }
-  LocalAds& ads() { return engine().GetAds(); }
+  LocalAds& ads() { return *engine().FindService<LocalAds>(); }
   Hero& hero() { return *GetMain().GetHero(); }
 
   platform::Vec3 lastStood;

@@ -6,17 +6,22 @@
 
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace testing_support {
 
-/// An engine over an in-memory settings store and a test data folder, driven frame by frame at 1/60 s.
+/// An engine over an in-memory settings store and a test data folder, with the desktop's advertising stand-in as the
+/// application adds it, driven frame by frame at 1/60 s.
 class EngineFixture {
  public:
   explicit EngineFixture(std::filesystem::path dataFolder = {}, std::uint32_t seed = 1)
-      : registry_(EngineRegistry()), engine_(registry_, std::move(dataFolder), store_, seed) {}
+      : registry_(EngineRegistry()),
+        engine_(registry_, std::move(dataFolder), store_, seed),
+        ads_(engine_.AddService(std::make_unique<platform::LocalAds>())) {}
 
   platform::Engine& GetEngine() { return engine_; }
+  platform::LocalAds& Ads() { return ads_; }
   platform::MemorySettingsStore& Store() { return store_; }
   /// The registry the engine reads; tests may add component types before loading files that use them.
   platform::ComponentRegistry& GetRegistry() { return registry_; }
@@ -33,10 +38,10 @@ class EngineFixture {
   }
 
   /// Runs a frame of the hand-made scene as the engine runs every frame, but for what a test drives by hand: input,
-  /// sounds and ads.
+  /// sounds and the services.
   void Frame(platform::Scene& scene, float seconds = 1.0f / 60) { engine_.Frame(scene, seconds, kHandDriven); }
 
-  static constexpr platform::FrameParts kHandDriven{.input = false, .sound = false, .ads = false};
+  static constexpr platform::FrameParts kHandDriven{.input = false, .sound = false, .services = false};
 
  private:
   static platform::ComponentRegistry EngineRegistry() {
@@ -48,6 +53,7 @@ class EngineFixture {
   platform::ComponentRegistry registry_;
   platform::MemorySettingsStore store_;
   platform::Engine engine_;
+  platform::LocalAds& ads_;
   std::unique_ptr<platform::Scene> scene_;
 };
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/ads/LocalAds.h"
 #include "platform/input/Input.h"
 #include "platform/ui/TextRaster.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace platform {
 
+struct AdPanel;
+class LocalAds;
 struct PixelSize;
 
 /// The full-screen panel the local ads cover the game with: a dark cover, the caption "Advertisement", the whole

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Engine.h"
+
 namespace platform {
 
 void LocalAds::Initialize(std::string_view gameId, bool testMode) {
@@ -62,5 +64,14 @@ void LocalAds::End(AdResult result) {
   // Taken out first: the callback may show the next ad.
   if (FinishCallback onFinish = std::exchange(onFinish_, {})) onFinish(result);
 }
+
+bool LocalAds::OnFrameStart(Engine& engine, float realSeconds) {
+  const bool covered = CoversGame();
+  panelView_.HandleTouches(engine.GetInput(), *this, engine.ScreenSize());
+  Update(realSeconds);
+  return covered;
+}
+
+void LocalAds::DrawOverlay(PixelSize screen, std::vector<UiQuad>& quads) { panelView_.Draw(panel_, screen, quads); }
 
 }  // namespace platform

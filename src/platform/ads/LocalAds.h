@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/EngineService.h"
+#include "platform/ads/AdPanelView.h"
 #include "platform/ads/AdsSdk.h"
 
 namespace platform {
@@ -28,8 +30,9 @@ struct AdPanel {
 /// The advertising service on the desktop, where there is none: the placements "video" (interstitial) and
 /// "rewardedVideo" load for a configured time, and a shown ad covers the game with a full-screen panel that counts
 /// its seconds down. A rewarded ad can be closed early (skipped) or watched to the end (finished); an interstitial
-/// runs to its end. A test can make it misbehave.
-class LocalAds final : public AdsSdk {
+/// runs to its end. A test can make it misbehave. The application adds it to the engine as a service, which runs
+/// it in every frame.
+class LocalAds final : public AdsSdk, public EngineService {
  public:
   static constexpr std::string_view kInterstitial = "video";
   static constexpr std::string_view kRewarded = "rewardedVideo";
@@ -60,6 +63,13 @@ class LocalAds final : public AdsSdk {
   /// The panel's close button was clicked; a closable ad ends, skipped, at the next update.
   void ClickClose();
 
+  /// At the start of every frame: while an ad covers the game, the game's frames and timers hold, the frame in
+  /// which the ad ends too, so that the click that closed it does not reach the game. The panel reads the frame's
+  /// touches, then the placements load and the ad on show counts down (Update).
+  bool OnFrameStart(Engine& engine, float realSeconds) override;
+  /// The panel of the ad on show, over everything.
+  void DrawOverlay(PixelSize screen, std::vector<UiQuad>& quads) override;
+
   /// Applies to loads and ads that start from now on.
   void Configure(LocalAdsConfig config) { config_ = config; }
   void SetFault(Fault fault) { fault_ = fault; }
@@ -80,6 +90,7 @@ class LocalAds final : public AdsSdk {
   AdPanel panel_;
   FinishCallback onFinish_;
   bool closeClicked_ = false;
+  AdPanelView panelView_;
 };
 
 }  // namespace platform

@@ -56,7 +56,7 @@ class AdHoldTest : public testing::Test {
 
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/ads/fixtures"};
   platform::Engine& engine = fixture.GetEngine();
-  LocalAds& ads = engine.GetAds();
+  LocalAds& ads = fixture.Ads();
   int draws = 0;
   std::vector<AdResult> results;
 };

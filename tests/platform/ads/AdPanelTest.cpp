@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/ads/AdPanelView.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/ui/ClickHandlers.h"
 #include "support/EngineFixture.h"
 
@@ -70,7 +70,7 @@ class AdPanelTest : public testing::Test {
 
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/ads/fixtures"};
   platform::Engine& engine = fixture.GetEngine();
-  LocalAds& ads = engine.GetAds();
+  LocalAds& ads = fixture.Ads();
   std::vector<AdResult> results;
   static constexpr ScreenPoint kMiddle{270, 480};
 };

@@ -70,9 +70,8 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
   CollectUi(scene, size, ui_);
-  // An ad on show covers everything, the interface too.
-  Engine& engine = scene.GetEngine();
-  engine.GetAdPanel().Draw(engine.GetAds().Panel(), size, ui_.overScene);
+  // What the services draw (an ad on show) covers everything, the interface too.
+  for (const auto& service : scene.GetEngine().Services()) service->DrawOverlay(size, ui_.overScene);
   Draw(scene, size, ui_);
 }
 
