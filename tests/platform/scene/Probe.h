@@ -30,7 +30,15 @@ class Probe : public platform::Component {
         .Field("Partner", &Probe::Partner);
   }
 
-  void OnCreate() override { Note("create"); }
+  /// What the reference fields pointed at when the creation hook ran.
+  platform::Node* targetAtCreate = nullptr;
+  Probe* partnerAtCreate = nullptr;
+
+  void OnCreate() override {
+    targetAtCreate = Target.Get();
+    partnerAtCreate = Partner.Get();
+    Note("create");
+  }
   void OnStart() override { Note("start"); }
   void OnUpdate() override { Note("update"); }
   void OnLateUpdate() override { Note("late"); }
