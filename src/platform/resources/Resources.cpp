@@ -17,12 +17,23 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-/// Refuses absolute paths and any ".." step, so that no resource path can leave the data folder.
+/// Refuses absolute paths and any ".." step, so that no resource path can leave the data folder by its steps.
 void CheckStaysInside(std::string_view path) {
   const std::filesystem::path asPath(path);
   bool escapes = asPath.is_absolute() || asPath.has_root_name() || path.find('\\') != std::string_view::npos;
   for (const auto& part : asPath) escapes = escapes || part == "..";
   if (escapes) throw LoadError("resource path \"" + std::string(path) + "\" leaves the data folder");
+}
+
+/// Whether `path`, its symbolic links followed as far as they exist, lies inside where `folder` really is.
+bool LeadsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  std::error_code pathError, folderError;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, pathError);
+  std::filesystem::path realFolder = std::filesystem::weakly_canonical(folder, folderError);
+  if (pathError || folderError) return false;
+  if (realFolder.filename().empty()) realFolder = realFolder.parent_path();  // a trailing '/'
+  const auto [end, unused] = std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
+  return end == realFolder.end();
 }
 
 }  // namespace
@@ -63,13 +74,28 @@ void Resources::Index() {
   const std::filesystem::path root = dataFolder_ / "Resources";
   std::error_code error;
   if (!std::filesystem::is_directory(root, error)) return;
+  // Links to folders are not followed: one may lead out of the data folder, or round in a loop. So only a link to a
+  // file can lead out. "Resources" itself may be a link (a scratch data folder borrows the game's): the files are
+  // held to where it leads.
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (error) break;
     if (!it->is_regular_file()) continue;
-    std::filesystem::path relative = std::filesystem::relative(it->path(), root);
+    std::filesystem::path relative = it->path().lexically_relative(root);
     relative.replace_extension();
-    files_.emplace(Lower(relative.generic_string()), it->path());
+    IndexEntry& entry = files_[Lower(relative.generic_string())];
+    entry.files.push_back(it->path());
+    if (it->is_symlink() && !LeadsInside(it->path(), root)) {
+      entry.refusal = it->path().string() + " leads out of " + root.string() + " through a symbolic link";
+    }
+  }
+  for (auto& [key, entry] : files_) {
+    if (entry.files.size() < 2) continue;
+    std::sort(entry.files.begin(), entry.files.end());
+    std::string names;
+    for (const auto& file : entry.files) names += (names.empty() ? "" : " and ") + file.string();
+    entry.refusal = "resource path \"" + key + "\" names both " + names + ": rename one";
+    Log::Error(entry.refusal);
   }
 }
 
@@ -83,14 +109,20 @@ std::string Resources::Key(std::string_view resourcePath) {
 std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePath) const {
   const auto found = files_.find(Key(resourcePath));
   if (found == files_.end()) return std::nullopt;
-  return found->second;
+  if (!found->second.refusal.empty()) throw LoadError(found->second.refusal);
+  return found->second.files.front();
 }
 
 std::filesystem::path Resources::DataFile(std::string_view relativePath) const {
   CheckStaysInside(relativePath);
   const std::filesystem::path path(relativePath);
-  if (path.begin() != path.end() && *path.begin() == "Assets") return dataFolder_ / path.lexically_relative("Assets");
-  return dataFolder_.parent_path() / path;
+  const bool inData = path.begin() != path.end() && *path.begin() == "Assets";
+  const std::filesystem::path base = inData ? dataFolder_ : dataFolder_.parent_path();
+  const std::filesystem::path file = inData ? dataFolder_ / path.lexically_relative("Assets") : base / path;
+  if (!LeadsInside(file, base)) {
+    throw LoadError(file.string() + " leads out of " + base.string() + " through a symbolic link");
+  }
+  return file;
 }
 
 std::shared_ptr<Template> Resources::Cached(const std::string& key) const {
@@ -138,14 +170,14 @@ std::shared_ptr<Template> Resources::Parse(std::string_view resourcePath) {
 std::vector<std::shared_ptr<Template>> Resources::LoadAll(std::string_view folder) {
   const std::string prefix = Key(folder) + "/";
   std::vector<std::string> names;
-  for (const auto& [key, file] : files_) {
-    if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos &&
-        file.extension() == ".json") {
-      names.push_back(key);
-    }
+  for (const auto& [key, entry] : files_) {
+    // A template that clashes with another file is asked for too, and refused, rather than left out unsaid.
+    const bool json = std::any_of(entry.files.begin(), entry.files.end(),
+                                  [](const std::filesystem::path& file) { return file.extension() == ".json"; });
+    if (key.starts_with(prefix) && key.find('/', prefix.size()) == std::string::npos && json) names.push_back(key);
   }
   std::sort(names.begin(), names.end(), [this](const std::string& a, const std::string& b) {
-    return NaturalLess(files_.at(a).stem().string(), files_.at(b).stem().string());
+    return NaturalLess(files_.at(a).files.front().stem().string(), files_.at(b).files.front().stem().string());
   });
   std::vector<std::shared_ptr<Template>> templates;
   for (const std::string& name : names) templates.push_back(LoadTemplate(name));

@@ -20,6 +20,11 @@ namespace platform {
 /// extension and matched without regard to case. Templates are parsed once and shared, so a change to a loaded
 /// template shows in every later instance.
 ///
+/// No path leaves the data folder: a resource path with a ".." step or an absolute one is refused, and so is a file
+/// whose symbolic link leads out of "Resources"; folders reached through a link are not searched. Two files that one
+/// resource path would name (names that differ only in case or in extension, "GAME.txt" beside "Game.json") are
+/// reported when the index is built, naming both, and the path is refused rather than settled by directory order.
+///
 /// Templates load synchronously on the calling thread, or asynchronously on one worker thread. Both ways share
 /// the cache: one template is parsed at a time, by whichever thread asks first, and a path is never parsed twice.
 /// Everything else here belongs to the main thread.
@@ -30,12 +35,13 @@ class Resources {
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
-  /// The file a resource path names, or nothing. Throws LoadError for a path that would leave the data folder.
+  /// The file a resource path names, or nothing. Throws LoadError for a path that would leave the data folder and
+  /// for one that names two files.
   std::optional<std::filesystem::path> Find(std::string_view resourcePath) const;
   /// Resolves a relative data file path, such as "Assets/JSON/blocks.json". Its first step "Assets", the data
   /// folder's name in the source tree, stands for the data folder whatever it is called (an installed game's is
   /// "share/hopway"); any other path resolves against the data folder's parent. Throws LoadError for a path that
-  /// would leave it.
+  /// would leave the folder it resolves against, by its steps or through a symbolic link.
   std::filesystem::path DataFile(std::string_view relativePath) const;
 
   /// The template at a resource path; throws LoadError when it is missing or broken. Safe on any thread: a
@@ -65,9 +71,15 @@ class Resources {
   /// The worker's side of an asynchronous load.
   void LoadOnWorker(ResourceRequest& request);
 
+  /// What a resource path names: the file, or the files that clash over it, or one whose link leads out.
+  struct IndexEntry {
+    std::vector<std::filesystem::path> files;
+    std::string refusal;  // why the path may not be loaded; empty when it may
+  };
+
   std::filesystem::path dataFolder_;
   const ComponentRegistry& registry_;
-  std::map<std::string, std::filesystem::path> files_;  // lower-case path without extension -> file; never changes
+  std::map<std::string, IndexEntry> files_;  // by lower-case path without extension; never changes once built
   mutable std::mutex cacheLock_;  // guards templates_
   std::map<std::string, std::shared_ptr<Template>> templates_;
   std::mutex parsing_;  // held through a whole parse, nested templates included; guards loading_
