@@ -121,6 +121,7 @@ void Read(const Json& value, const std::string& where, bool& out) {
 }
 
 bool IsInt(const Json& value) {
+  if (platform::IsNegativeZero(value)) return true;  // "-0"
   // Unsigned first: a JSON number beyond the signed range must not wrap into a negative one.
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
   if (!value.is_number_integer()) return false;
@@ -224,8 +225,6 @@ std::string ToStoredForm(const std::vector<LevelInfo>& levels) { return Text(lev
 
 std::string StoredFloat(float value) {
   if (!std::isfinite(value)) throw std::invalid_argument("the value " + WithDigits(value, 9) + " cannot be stored");
-  // "-0" would read back as a whole number, which has no negative zero: the text keeps what reads back.
-  if (value == 0) return "0";
   std::string text = WithDigits(value, 7);
   return ReadsBackAs(text, value) ? text : WithDigits(value, 9);
 }

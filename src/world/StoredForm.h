@@ -17,8 +17,8 @@ std::string ToStoredForm(const std::vector<BlockInfo>& blocks);
 std::string ToStoredForm(const std::vector<LevelInfo>& levels);
 
 /// A float as the files write it: seven significant digits at most when they read back to the same float, nine
-/// otherwise (which always do); a whole value carries no fraction ("5", "-70", "2.5"), zero no sign, and one too
-/// large or too small for those digits takes an exponent ("1e+07").
+/// otherwise (which always do); a whole value carries no fraction ("5", "-70", "2.5", "-0"), and one too large or
+/// too small for those digits takes an exponent ("1e+07").
 std::string StoredFloat(float value);
 
 /// Bounds on a block list, far above what the game's export writes (79 blocks, a few hundred platforms) and low

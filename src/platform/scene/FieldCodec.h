@@ -29,10 +29,17 @@ struct FieldCodec<bool> {
   }
 };
 
+/// Whether `value` is a negative zero, as the JSON reader reads "-0": the sign needs a float to be kept, and a
+/// whole number takes it as 0.
+inline bool IsNegativeZero(const Json& value) {
+  return value.is_number_float() && value.get<double>() == 0 && std::signbit(value.get<double>());
+}
+
 template <>
 struct FieldCodec<int> {
   static constexpr const char* kExpected = "a whole number";
   static std::optional<int> Read(const Json& value) {
+    if (IsNegativeZero(value)) return 0;
     // An unsigned number too large for a long long would wrap, so it is refused before the conversion.
     if (!value.is_number_integer() || (value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX)) {
       return std::nullopt;

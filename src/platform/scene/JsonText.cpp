@@ -1,19 +1,52 @@
 #include "platform/scene/JsonText.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
+
+/// Which of the numbers of `text`, counted in order, are written "-0". The parser reads that as the integer 0,
+/// which has no sign; the document keeps it as the float -0.0 instead, so that a stored -0 reads back bit for bit.
+std::vector<std::size_t> NegativeZeros(std::string_view text) {
+  std::vector<std::size_t> found;
+  std::size_t numbers = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '"') {  // a string, up to its closing quote: nothing in it is a number
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      ++i;
+    } else if (text[i] == '-' || (text[i] >= '0' && text[i] <= '9')) {
+      const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", i), text.size());
+      if (text.substr(i, end - i) == "-0") found.push_back(numbers);
+      ++numbers;
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return found;
+}
 
 /// Builds the document from the parser's events, keeping the open arrays and objects on a stack of its own, so
 /// that a failure can say where it happened and hand over what was read before it.
 class DocumentBuilder {
  public:
+  explicit DocumentBuilder(std::vector<std::size_t> negativeZeros) : negativeZeros_(std::move(negativeZeros)) {}
+
   bool null() { return Put(nullptr); }
   bool boolean(bool value) { return Put(value); }
-  bool number_integer(Json::number_integer_t value) { return Put(value); }
-  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
-  bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+  bool number_integer(Json::number_integer_t value) { return NextIsNegativeZero() ? Put(-0.0) : Put(value); }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    NextIsNegativeZero();
+    return Put(value);
+  }
+  bool number_float(Json::number_float_t value, const std::string&) {
+    NextIsNegativeZero();
+    return Put(value);
+  }
   bool string(std::string& value) { return Put(std::move(value)); }
   bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
   bool start_object(std::size_t) { return Open(Json::object()); }
@@ -67,6 +100,14 @@ class DocumentBuilder {
     return true;
   }
 
+  /// Counts the number the parser read; true when the text wrote it "-0".
+  bool NextIsNegativeZero() {
+    const bool is = nextZero_ < negativeZeros_.size() && negativeZeros_[nextZero_] == numbers_;
+    if (is) ++nextZero_;
+    ++numbers_;
+    return is;
+  }
+
   /// Down the open containers to the value being read: the last element of an outer array, the next of the
   /// innermost one; the member being read of each object.
   std::vector<JsonStep> Steps() const {
@@ -86,12 +127,15 @@ class DocumentBuilder {
   std::vector<Json*> open_;
   std::vector<std::optional<std::string>> keys_;  // the member being read of each open object, once named
   std::string failure_;
+  std::vector<std::size_t> negativeZeros_;
+  std::size_t numbers_ = 0;   // numbers read so far
+  std::size_t nextZero_ = 0;  // the first of negativeZeros_ still to come
 };
 
 }  // namespace
 
 Json ParseJsonText(std::string_view text) {
-  DocumentBuilder builder;
+  DocumentBuilder builder(NegativeZeros(text));
   Json::sax_parse(text.data(), text.data() + text.size(), &builder);
   return builder.Take();
 }

@@ -30,7 +30,8 @@ class JsonTextError : public std::runtime_error {
 };
 
 /// Parses JSON text. Every failure, bad syntax or a number beyond the range of a double alike, is a JsonTextError;
-/// nesting costs no stack, however deep it goes.
+/// nesting costs no stack, however deep it goes. A number written "-0" is the float -0.0, so that its sign is kept
+/// (see IsNegativeZero).
 Json ParseJsonText(std::string_view text);
 
 /// Steps written as a member path, "[0].Platforms[1].IsFall"; empty for the top of the document.

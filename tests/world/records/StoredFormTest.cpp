@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {-70, "-70"},
       {2.5f, "2.5"},
       {0, "0"},
-      {-0.0f, "0"},  // "-0" reads back as a whole number, without the sign
+      {-0.0f, "-0"},
       {0.3f, "0.3"},
       {123.456f, "123.456"},
       {1234567, "1234567"},
@@ -51,12 +52,21 @@ TEST(StoredFormTest, FloatsAtTheEndsOfTheRangeReadBackFromWhatIsWritten) {
   EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
 }
 
-// Found by the block list fuzz target (its crash, minimised, is the fixture): "-0.0" read and written again as
-// "-0", which reads back without the sign.
-TEST(StoredFormTest, NegativeZeroReadBackFromWhatIsWritten) {
-  const std::string stored = ToStoredForm(BlockListFromStoredForm(FixtureText("negative_zero.json")));
-  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":0,"y":0,"z":0}}])");
-  EXPECT_EQ(ToStoredForm(BlockListFromStoredForm(stored)), stored);
+// Found by the block list fuzz target (its crash, minimised, was the fixture's "-0.0"): a negative zero was written
+// "-0", which read back without its sign. The reader keeps the sign of "-0" now, as of "-0.0", and a whole number
+// written "-0" is 0.
+TEST(StoredFormTest, NegativeZeroReadsBackBitForBitFromWhatIsWritten) {
+  const std::vector<BlockInfo> read = BlockListFromStoredForm(FixtureText("negative_zero.json"));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].CountPlaforms, 0);
+  EXPECT_TRUE(std::signbit(read[0].Position.x));
+  EXPECT_TRUE(std::signbit(read[0].Position.y));
+  EXPECT_FALSE(std::signbit(read[0].Position.z));
+  const std::string stored = ToStoredForm(read);
+  EXPECT_EQ(stored, R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":-0,"y":-0,"z":0}}])");
+  const std::vector<BlockInfo> again = BlockListFromStoredForm(stored);
+  EXPECT_EQ(std::memcmp(&again[0].Position, &read[0].Position, sizeof(platform::Vec3)), 0);
+  EXPECT_EQ(ToStoredForm(again), stored);
 }
 
 TEST(StoredFormTest, NonFiniteFloatsAreRefused) {
