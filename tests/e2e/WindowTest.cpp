@@ -375,7 +375,7 @@ TEST_F(WindowTest, TheFirstWindowFitsASmallScreenAndKeepsAReadableMinimum) {
   EXPECT_EQ(StateOf(game->Finish()), "IDLE");
 }
 
-// The first fault, as a player met it: with the settings open, a click on a row's caption ("Sound") must
+// What a player met with the settings open: a click on a row's caption ("Sound") must
 // switch the sound, not start a run; a click beside the rows does nothing.
 TEST_F(WindowTest, ClicksOnTheSettingsMenuAreTheMenusAndACaptionPressesItsRow) {
   if (!Launch("1280x1024")) return;
