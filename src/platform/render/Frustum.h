@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <glm/mat4x4.hpp>
 
 #include "platform/render/Bounds.h"
@@ -17,10 +16,18 @@ class Frustum {
   bool Intersects(const Bounds& bounds) const;
 
  private:
-  // The six planes by component, padded to eight with planes that everything is inside of, so that the test can
-  // run on all of them at once: x, y, z of the unit normal pointing inside, and the distance.
-  static constexpr int kLanes = 8;
-  alignas(32) std::array<float, kLanes> x_{}, y_{}, z_{}, w_{};
+  // Four planes side by side in one register: the compilers turn arithmetic on these into packed instructions (and
+  // into plain ones where the target has none).
+  using Lanes = float __attribute__((vector_size(16)));
+  static constexpr int kLanes = 4;
+  static constexpr int kGroups = 2;
+
+  // The six planes by component, in two groups of four, padded with planes that everything is inside of: x, y, z of
+  // the unit normal pointing inside, the distance, and the normal's absolute values (how far a box reaches along it).
+  struct Planes {
+    Lanes x, y, z, w, reachX, reachY, reachZ;
+  };
+  Planes groups_[kGroups];
 };
 
 }  // namespace platform

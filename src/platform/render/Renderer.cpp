@@ -29,6 +29,11 @@ const Bounds& Renderer::WorldBounds() const {
   return worldBounds_;
 }
 
+void Renderer::LocalBoundsChanged() {
+  worldBoundsKnown_ = false;
+  if (visibilitySlot_ >= 0) GetScene().GetVisibility().BoundsChanged(*this);
+}
+
 void Renderer::SetMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
   // Built aside, as `materials` may be this renderer's own list.
   std::vector<std::shared_ptr<Material>> copies;

@@ -35,7 +35,7 @@ class Renderer : public Component {
   /// The box the renderer draws in, in its node's space.
   virtual Bounds LocalBounds() const = 0;
   /// To be called when what LocalBounds() gives changes.
-  void LocalBoundsChanged() { worldBoundsKnown_ = false; }
+  void LocalBoundsChanged();
 
  private:
   friend class Visibility;

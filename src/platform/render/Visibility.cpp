@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 namespace {
@@ -13,28 +14,90 @@ bool IsLive(const Component& component) { return component.Enabled() && componen
 
 }  // namespace
 
-void Visibility::Update(Scene&) {
+void Visibility::Update(Scene& scene) {
   frustums_.clear();
   for (const Camera* camera : cameras_) {
     if (IsLive(*camera)) frustums_.push_back(camera->ViewFrustum());
   }
-  // Renderers created by the callbacks join at the end and wait for the next pass.
-  const std::size_t count = renderers_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Renderer* renderer = renderers_[i];
-    if (!renderer) continue;
+  ++pass_;
+  const std::uint64_t joinedBefore = joined_;  // renderers that join from here wait for the next pass
+  TakeMoves(scene);
+  // A renderer in view may leave it in any way, near a camera or not.
+  candidates_.clear();
+  for (int slot : visible_) TakeUp(slot);
+  visible_.clear();
+  FindNearViews(0);
+  const auto byJoining = [this](int a, int b) { return entries_[a].order < entries_[b].order; };
+  std::sort(candidates_.begin(), candidates_.end(), byJoining);
+
+  for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    const int slot = candidates_[i];
+    Renderer* renderer = entries_[slot].renderer;
+    if (!renderer || entries_[slot].order >= joinedBefore) continue;
     bool seen = false;
     if (IsLive(*renderer)) {
       const Bounds& bounds = renderer->WorldBounds();
       seen = std::any_of(frustums_.begin(), frustums_.end(),
                          [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
     }
+    if (seen) visible_.push_back(slot);
     if (seen != renderer->visible_) {
       renderer->visible_ = seen;
       Notify(*renderer);
+      FindMovedIntoView(scene, i);
     }
   }
-  if (holes_) Compact();
+}
+
+void Visibility::TakeMoves(Scene& scene) {
+  scene.Moves().Take(MoveLog::kVisibility, [this](Node& moved) {
+    moved.Visit([this](Node& node) {
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* renderer = dynamic_cast<Renderer*>(&node.ComponentAt(i));
+        if (renderer && renderer->visibilitySlot_ >= 0) Refit(renderer->visibilitySlot_);
+      }
+    });
+  });
+  for (int slot : changedBounds_) {
+    if (entries_[slot].renderer) Refit(slot);
+  }
+  changedBounds_.clear();
+}
+
+void Visibility::Refit(int slot) {
+  Entry& entry = entries_[slot];
+  const Bounds& bounds = entry.renderer->WorldBounds();
+  if (entry.leaf) {
+    tree_.Update(entry.leaf, bounds);
+  } else {
+    entry.leaf = tree_.Insert(bounds, slot);
+  }
+  entry.boundsChanged = false;
+}
+
+void Visibility::FindNearViews(std::uint64_t after) {
+  found_.clear();
+  for (const Frustum& frustum : frustums_) tree_.Query(frustum, found_);
+  for (int slot : found_) {
+    if (entries_[slot].order >= after) TakeUp(slot);
+  }
+}
+
+void Visibility::TakeUp(int slot) {
+  Entry& entry = entries_[slot];
+  if (!entry.renderer || entry.pass == pass_) return;
+  entry.pass = pass_;
+  candidates_.push_back(slot);
+}
+
+void Visibility::FindMovedIntoView(Scene& scene, std::size_t tested) {
+  if (scene.Moves().Empty(MoveLog::kVisibility) && changedBounds_.empty()) return;
+  TakeMoves(scene);
+  const std::size_t before = candidates_.size();
+  FindNearViews(entries_[candidates_[tested]].order + 1);
+  if (candidates_.size() == before) return;
+  std::sort(candidates_.begin() + static_cast<std::ptrdiff_t>(tested) + 1, candidates_.end(),
+            [this](int a, int b) { return entries_[a].order < entries_[b].order; });
 }
 
 void Visibility::Notify(Renderer& renderer) {
@@ -54,30 +117,38 @@ void Visibility::Notify(Renderer& renderer) {
 }
 
 void Visibility::Add(Renderer& renderer) {
-  renderer.visibilitySlot_ = static_cast<int>(renderers_.size());
-  renderers_.push_back(&renderer);
+  int slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  // Its box is taken up at the next pass: a renderer may still be setting up what its box depends on.
+  entries_[slot] = {.renderer = &renderer, .order = joined_++, .boundsChanged = true};
+  changedBounds_.push_back(slot);
+  renderer.visibilitySlot_ = slot;
 }
 
 void Visibility::Remove(Renderer& renderer) {
-  if (renderer.visibilitySlot_ < 0) return;
-  renderers_[renderer.visibilitySlot_] = nullptr;
+  const int slot = renderer.visibilitySlot_;
+  if (slot < 0) return;
+  if (entries_[slot].leaf) tree_.Remove(entries_[slot].leaf);
+  entries_[slot] = {};
+  freeSlots_.push_back(slot);
   renderer.visibilitySlot_ = -1;
-  holes_ = true;
+}
+
+void Visibility::BoundsChanged(Renderer& renderer) {
+  Entry& entry = entries_[renderer.visibilitySlot_];
+  if (entry.boundsChanged) return;
+  entry.boundsChanged = true;
+  changedBounds_.push_back(renderer.visibilitySlot_);
 }
 
 void Visibility::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void Visibility::Remove(Camera& camera) { std::erase(cameras_, &camera); }
-
-void Visibility::Compact() {
-  std::size_t kept = 0;
-  for (Renderer* renderer : renderers_) {
-    if (!renderer) continue;
-    renderer->visibilitySlot_ = static_cast<int>(kept);
-    renderers_[kept++] = renderer;
-  }
-  renderers_.resize(kept);
-  holes_ = false;
-}
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "platform/render/BoundsTree.h"
 #include "platform/render/Frustum.h"
 
 namespace platform {
@@ -10,30 +12,57 @@ class Camera;
 class Renderer;
 class Scene;
 
-/// Tests every renderer's world bounds against every active camera's view, once a frame, and tells the renderers'
+/// Tests the renderers' world bounds against every active camera's view, once a frame, and tells the renderers'
 /// nodes when they come into view and when they leave every camera's view. Renderers and cameras join when they
-/// are created and leave when they are destroyed.
+/// are created and leave when they are destroyed. The renderers' boxes are kept in a tree that follows the scene's
+/// moves, so that a pass looks only at the renderers near a camera's view and at those that were in view.
 class Visibility {
  public:
   /// Updates each renderer's visible flag; one that changes calls OnBecameVisible() or OnBecameInvisible() on every
-  /// enabled component of its node. A disabled renderer, one on an inactive node, or any renderer while no enabled
-  /// camera is on an active node, is not visible. The callbacks may create, move, enable or disable renderers and
-  /// cameras; renderers they create, and every change to the cameras, count from the next pass.
+  /// enabled component of its node, renderers in the order they joined. A disabled renderer, one on an inactive
+  /// node, or any renderer while no enabled camera is on an active node, is not visible. The callbacks may create,
+  /// move, enable or disable renderers and cameras; renderers they create, and every change to the cameras, count
+  /// from the next pass.
   void Update(Scene& scene);
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  /// The renderer's box in its node's space changed.
+  void BoundsChanged(Renderer& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
 
  private:
-  void Notify(Renderer& renderer);
-  void Compact();
+  struct Entry {
+    Renderer* renderer = nullptr;  // none while the place is free
+    BoundsTree::Leaf leaf = nullptr;  // none until its bounds are first taken up
+    std::uint64_t order = 0;  // when it joined: the callbacks go in this order
+    std::uint64_t pass = 0;   // the last pass that took it up for testing
+    bool boundsChanged = false;
+  };
 
-  std::vector<Renderer*> renderers_;  // a removed renderer leaves a hole until the end of the next pass
+  /// Carries the moves of the scene and the changed boxes into the tree.
+  void TakeMoves(Scene& scene);
+  void Refit(int slot);
+  /// Takes up for testing, once a pass, the renderers whose kept boxes are near a camera's view; those after `after`
+  /// in joining order only.
+  void FindNearViews(std::uint64_t after);
+  void TakeUp(int slot);
+  /// Once a callback has moved something: renderers still to come in this pass that it moved into view join it.
+  void FindMovedIntoView(Scene& scene, std::size_t tested);
+  void Notify(Renderer& renderer);
+
+  std::vector<Entry> entries_;
+  std::vector<int> freeSlots_;
+  BoundsTree tree_;
+  std::vector<int> changedBounds_;  // places of the renderers whose boxes changed since the last pass
+  std::vector<int> visible_;        // places of the renderers visible after the last pass
+  std::vector<int> candidates_;     // places to test in the current pass, in joining order
+  std::vector<int> found_;          // kept to reuse its storage
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the active cameras' views in the current pass; kept to reuse its storage
-  bool holes_ = false;
+  std::uint64_t joined_ = 0;
+  std::uint64_t pass_ = 0;
 };
 
 }  // namespace platform

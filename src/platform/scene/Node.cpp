@@ -19,6 +19,7 @@ std::uint64_t latestTransformStamp = 0;
 Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 Node::~Node() {
+  scene_.Moves().Forget(*this);
   // Components first, while the children they may refer to still exist.
   components_.clear();
   children_.clear();
@@ -27,7 +28,10 @@ Node::~Node() {
 void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
+  const bool wasActive = activeInHierarchy_;
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  // Systems that hold what is below the node take it up or drop it.
+  if (activeInHierarchy_ != wasActive) scene_.Moves().Note(*this);
 }
 
 void Node::RefreshActiveInHierarchy(bool parentActive) {
@@ -49,7 +53,10 @@ void Node::CreateComponents() {
   }
 }
 
-void Node::StampTransform() { transformStamp_ = ++latestTransformStamp; }
+void Node::StampTransform() {
+  transformStamp_ = ++latestTransformStamp;
+  scene_.Moves().Note(*this);
+}
 std::uint64_t Node::LatestTransformStamp() { return latestTransformStamp; }
 
 void Node::SetLocalPosition(Vec3 position) {

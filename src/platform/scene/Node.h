@@ -10,6 +10,7 @@
 #include "platform/Vec3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/MoveLog.h"
 
 namespace platform {
 
@@ -126,6 +127,7 @@ class Node : public Object {
 
  private:
   friend class Scene;
+  friend class MoveLog;
 
   void RefreshActiveInHierarchy(bool parentActive);
   void StampTransform();
@@ -141,6 +143,7 @@ class Node : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  std::int32_t moveLogSlots_[MoveLog::kReaders] = {-1, -1};  // place in each reader's list of the scene's move log
   Scene& scene_;
   std::string name_;
   std::vector<std::unique_ptr<Node>> children_;

@@ -9,6 +9,7 @@
 #include "platform/render/Fog.h"
 #include "platform/render/Visibility.h"
 #include "platform/scene/HookList.h"
+#include "platform/scene/MoveLog.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Task.h"
 #include "platform/scene/Template.h"
@@ -34,6 +35,9 @@ class Scene {
   TaskScheduler& Tasks() { return tasks_; }
   PhysicsWorld& Physics() { return physics_; }
   Visibility& GetVisibility() { return visibility_; }
+  /// The nodes that moved, or were activated or deactivated, since the visibility pass and the physics world last
+  /// looked.
+  MoveLog& Moves() { return moves_; }
   /// The scene-wide fog the renderer applies; off until the scene or the game turns it on.
   Fog& GetFog() { return fog_; }
   const Fog& GetFog() const { return fog_; }
@@ -90,6 +94,7 @@ class Scene {
   Engine& engine_;
   std::string name_;
   TaskScheduler tasks_;
+  MoveLog moves_;  // before the systems that read it, which may look at it as they go
   PhysicsWorld physics_;
   Visibility visibility_;
   Fog fog_;

@@ -1,0 +1,70 @@
+#include "platform/render/BoundsTree.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/render/Frustum.h"
+
+namespace platform {
+namespace {
+
+// How much larger than asked a leaf is kept, as a share of the box's largest half-size: a box that moves less than
+// that stays in its leaf.
+constexpr float kSlack = 0.25f;
+constexpr float kLeastSlack = 0.05f;
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+  return btDbvtVolume::FromMM(btVector3(bounds.min.x, bounds.min.y, bounds.min.z),
+                              btVector3(bounds.max.x, bounds.max.y, bounds.max.z));
+}
+
+Bounds BoundsOf(const btDbvtVolume& volume) {
+  const btVector3& min = volume.Mins();
+  const btVector3& max = volume.Maxs();
+  return {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}};
+}
+
+float SlackOf(const Bounds& bounds) {
+  const glm::vec3 extents = bounds.Extents();
+  return std::max(kLeastSlack, kSlack * std::max({extents.x, extents.y, extents.z}));
+}
+
+}  // namespace
+
+BoundsTree::BoundsTree() : tree_(std::make_unique<btDbvt>()) {}
+
+BoundsTree::~BoundsTree() = default;
+
+BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int key) {
+  btDbvtVolume volume = VolumeOf(bounds);
+  volume.Expand(btVector3(1, 1, 1) * SlackOf(bounds));
+  return tree_->insert(volume, reinterpret_cast<void*>(static_cast<std::intptr_t>(key)));
+}
+
+void BoundsTree::Update(Leaf leaf, const Bounds& bounds) {
+  btDbvtVolume volume = VolumeOf(bounds);
+  // Leaves the tree alone while the kept box still holds the new one.
+  tree_->update(leaf, volume, SlackOf(bounds));
+}
+
+void BoundsTree::Remove(Leaf leaf) { tree_->remove(leaf); }
+
+void BoundsTree::Query(const Frustum& frustum, std::vector<int>& keys) {
+  if (!tree_->m_root) return;
+  stack_.assign(1, tree_->m_root);
+  while (!stack_.empty()) {
+    const btDbvtNode* node = stack_.back();
+    stack_.pop_back();
+    if (!frustum.Intersects(BoundsOf(node->volume))) continue;
+    if (node->isleaf()) {
+      keys.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(node->data)));
+    } else {
+      stack_.push_back(node->childs[0]);
+      stack_.push_back(node->childs[1]);
+    }
+  }
+}
+
+}  // namespace platform
