@@ -23,6 +23,17 @@ void Collider::SetCenter(Vec3 center) {
   ShapeChanged();  // where the shape sits is placed with it
 }
 
+void Collider::ShapeChanged() {
+  shapeChanged_ = true;
+  Touched();
+}
+
+void Collider::EnabledChanged() { Touched(); }
+
+void Collider::Touched() {
+  if (slot_ >= 0) GetScene().Physics().Look(*this);
+}
+
 bool Collider::ShapeIsStale(glm::vec3 scale) const { return shapeChanged_ || !shape_ || scale != shapeScale_; }
 
 void Collider::RebuildShape(glm::vec3 scale) {

@@ -9,6 +9,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+struct btDbvtNode;
 
 namespace platform {
 
@@ -35,7 +36,7 @@ class Collider : public Component {
   /// The shape at the node's world `scale`, centred on the origin.
   virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 scale) const = 0;
   /// Subclasses call this when the size of their shape changes; it is rebuilt before the next physics step.
-  void ShapeChanged() { shapeChanged_ = true; }
+  void ShapeChanged();
 
   /// Declares the fields every collider has.
   template <class T>
@@ -49,6 +50,9 @@ class Collider : public Component {
 
   /// Whether the shape must be made again: it was changed, or the node's world scale is new.
   bool ShapeIsStale(glm::vec3 scale) const;
+  void EnabledChanged() override;
+  /// Tells the physics world to look at this collider before the next step.
+  void Touched();
   /// Makes the shape for the node's world `scale`. Only while no Bullet world or body holds the old one.
   void RebuildShape(glm::vec3 scale);
 
@@ -61,9 +65,11 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;  // the static collider, in the world while no body carries it
   RigidBody* body_ = nullptr;                  // the body that carries the shape, if any
   Pose pose_;                                  // the node's pose the object was last placed at
-  std::uint64_t syncedAt_ = 0;                 // the transform stamp when pose_ was taken
+  btDbvtNode* placed_ = nullptr;               // its box among the world's static colliders, while it is one
+  std::uint64_t nearStep_ = 0;                 // the last step a moving body came near it
   int slot_ = -1;                              // place in the world's list of colliders; -1 before creation
-  bool inWorld_ = false;
+  int dirtySlot_ = -1;                         // place in the world's list of colliders to look at, if listed
+  bool inWorld_ = false;                       // in the Bullet world, as a moving body is near
   bool inBody_ = false;  // one of the shapes of its body's compound
 };
 

@@ -8,6 +8,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/BoundsTree.h"
+#include "platform/scene/MoveLog.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -18,7 +20,17 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kTouchesAll = btBroadphaseProxy::AllFilter;
 constexpr int kTouchesMoving = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
 
+// How much nearer than a step's travel a static collider must be to a moving body to join the Bullet world: more
+// than Bullet's own contact threshold, so that every pair Bullet would look at is there.
+constexpr float kNearSlack = 0.1f;
+
 Node& NodeOf(const btCollisionObject& object) { return static_cast<Component*>(object.getUserPointer())->GetNode(); }
+
+Bounds BoxOf(const btCollisionObject& object) {
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  return {ToGlm(min), ToGlm(max)};
+}
 
 }  // namespace
 
@@ -37,9 +49,10 @@ struct PhysicsWorld::Bullet {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  BoundsTree statics;  // every placed static collider, in the Bullet world or not
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
+PhysicsWorld::PhysicsWorld(MoveLog& moves) : moves_(moves), bullet_(std::make_unique<Bullet>()) {
   bullet_->world.setGravity(ToBullet(gravity_));
   // Static colliders sleep; the world updates their bounds itself when their nodes move.
   bullet_->world.setForceUpdateAllAabbs(false);
@@ -58,13 +71,22 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&collider);
   collider.object_->setUserIndex(NextId());
+  Look(collider);
   if (auto* body = collider.GetNode().GetComponent<RigidBody>(); body && body->slot_ >= 0) Link(*body, collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  if (collider.inWorld_) TakeOut(collider);
+  Withdraw(collider);
   if (collider.body_) Unlink(*collider.body_, collider);
+  if (collider.dirtySlot_ >= 0) dirty_[collider.dirtySlot_] = nullptr;
+  collider.dirtySlot_ = -1;
   RemoveFromSlots(colliders_, collider);
+}
+
+void PhysicsWorld::Look(Collider& collider) {
+  if (collider.dirtySlot_ >= 0) return;
+  collider.dirtySlot_ = static_cast<int>(dirty_.size());
+  dirty_.push_back(&collider);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -81,13 +103,16 @@ void PhysicsWorld::Add(RigidBody& body) {
 void PhysicsWorld::Remove(RigidBody& body) {
   if (body.inWorld_) TakeOut(body);
   body.DropShapes();
-  for (Collider* collider : body.colliders_) collider->body_ = nullptr;  // static again from the next step
+  for (Collider* collider : body.colliders_) {
+    collider->body_ = nullptr;  // static again from the next step
+    Look(*collider);
+  }
   body.colliders_.clear();
   RemoveFromSlots(bodies_, body);
 }
 
 void PhysicsWorld::Link(RigidBody& body, Collider& collider) {
-  if (collider.inWorld_) TakeOut(collider);
+  Withdraw(collider);
   collider.body_ = &body;
   body.colliders_.push_back(&collider);
 }
@@ -103,37 +128,95 @@ void PhysicsWorld::Unlink(RigidBody& body, Collider& collider) {
 }
 
 void PhysicsWorld::Step(float seconds) {
-  for (Collider* collider : colliders_) Sync(*collider);
+  TakeMoves();
+  for (std::size_t i = 0; i < dirty_.size(); ++i) {
+    if (Collider* collider = dirty_[i]) {
+      collider->dirtySlot_ = -1;
+      Sync(*collider);
+    }
+  }
+  dirty_.clear();
   for (RigidBody* body : bodies_) Sync(*body);
+  BringNear(seconds);
   bullet_->world.stepSimulation(seconds, 0);  // no substeps: exactly one step of `seconds`
   for (RigidBody* body : bodies_) WriteBack(*body);
   DispatchCollisions();
 }
 
+void PhysicsWorld::TakeMoves() {
+  moves_.Take(MoveLog::kPhysics, [this](Node& moved) {
+    moved.Visit([this](Node& node) {
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(&node.ComponentAt(i));
+        if (collider && collider->slot_ >= 0) Look(*collider);
+      }
+    });
+  });
+}
+
 void PhysicsWorld::Sync(Collider& collider) {
   const Node& node = collider.GetNode();
   if (collider.body_ || !collider.Enabled() || !node.ActiveInHierarchy()) {
-    if (collider.inWorld_) TakeOut(collider);
+    Withdraw(collider);
     return;
   }
-  // Most colliders stand still: a look at the stamps up the tree tells, without working out where the node is.
-  if (collider.inWorld_ && !collider.shapeChanged_ && !Pose::MovedSince(node, collider.syncedAt_)) return;
-  collider.syncedAt_ = Node::LatestTransformStamp();
   const Pose pose = Pose::Of(node);
   const bool stale = collider.ShapeIsStale(pose.scale);
-  if (collider.inWorld_ && pose == collider.pose_ && !stale) return;
+  if (collider.placed_ && pose == collider.pose_ && !stale) return;
   if (stale) {
     // The broadphase keeps what it learnt of the old shape, so a new one goes in afresh.
-    if (collider.inWorld_) TakeOut(collider);
+    PutAway(collider);
     collider.RebuildShape(pose.scale);
   }
   collider.object_->setWorldTransform(pose.At(ToGlm(collider.Center())));
   collider.pose_ = pose;
-  if (collider.inWorld_) {
-    bullet_->world.updateSingleAabb(collider.object_.get());
+  const Bounds box = BoxOf(*collider.object_);
+  if (collider.placed_) {
+    bullet_->statics.Update(collider.placed_, box);
   } else {
-    TakeIn(collider);
+    collider.placed_ = bullet_->statics.Insert(box, &collider);
   }
+  if (collider.inWorld_) bullet_->world.updateSingleAabb(collider.object_.get());
+}
+
+void PhysicsWorld::PutAway(Collider& collider) {
+  if (!collider.inWorld_) return;
+  TakeOut(collider);
+  std::erase(near_, &collider);
+}
+
+void PhysicsWorld::Withdraw(Collider& collider) {
+  PutAway(collider);
+  if (collider.placed_) bullet_->statics.Remove(collider.placed_);
+  collider.placed_ = nullptr;
+}
+
+void PhysicsWorld::BringNear(float seconds) {
+  ++step_;
+  bullet_->statics.Rebalance();
+  const float fall = ToBullet(gravity_).length() * seconds * seconds;
+  reached_.clear();
+  for (const RigidBody* body : bodies_) {
+    // Kinematic bodies, and bodies without a shape, touch no static collider.
+    if (!body->inWorld_ || body->isKinematic_ || body->shape_->getNumChildShapes() == 0) continue;
+    const Bounds box = BoxOf(*body->body_);
+    // Whichever way the body turns and however it moves in the step, it stays in this box.
+    const float reach = glm::length(box.Extents()) + body->body_->getLinearVelocity().length() * seconds + fall +
+                        kNearSlack;
+    bullet_->statics.Query(Bounds::FromCenterSize(box.Center(), glm::vec3(2 * reach)), reached_);
+  }
+  for (void* reached : reached_) {
+    auto& collider = *static_cast<Collider*>(reached);
+    collider.nearStep_ = step_;
+    if (collider.inWorld_) continue;
+    TakeIn(collider);
+    near_.push_back(&collider);
+  }
+  std::erase_if(near_, [this](Collider* collider) {
+    if (collider->nearStep_ == step_) return false;
+    TakeOut(*collider);
+    return true;
+  });
 }
 
 void PhysicsWorld::Sync(RigidBody& body) {

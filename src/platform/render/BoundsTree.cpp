@@ -3,7 +3,6 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/render/Frustum.h"
 
@@ -37,10 +36,11 @@ BoundsTree::BoundsTree() : tree_(std::make_unique<btDbvt>()) {}
 
 BoundsTree::~BoundsTree() = default;
 
-BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, int key) {
+BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, void* object) {
   btDbvtVolume volume = VolumeOf(bounds);
   volume.Expand(btVector3(1, 1, 1) * SlackOf(bounds));
-  return tree_->insert(volume, reinterpret_cast<void*>(static_cast<std::intptr_t>(key)));
+  ++insertsSinceBuilt_;
+  return tree_->insert(volume, object);
 }
 
 void BoundsTree::Update(Leaf leaf, const Bounds& bounds) {
@@ -51,15 +51,34 @@ void BoundsTree::Update(Leaf leaf, const Bounds& bounds) {
 
 void BoundsTree::Remove(Leaf leaf) { tree_->remove(leaf); }
 
-void BoundsTree::Query(const Frustum& frustum, std::vector<int>& keys) {
+void BoundsTree::Rebalance() {
+  if (insertsSinceBuilt_ * 4 > tree_->m_leaves) {
+    tree_->optimizeTopDown();
+    insertsSinceBuilt_ = 0;
+  } else {
+    tree_->optimizeIncremental(1);
+  }
+}
+
+void BoundsTree::Query(const Frustum& frustum, std::vector<void*>& objects) {
+  Collect([&frustum](const btDbvtVolume& volume) { return frustum.Intersects(BoundsOf(volume)); }, objects);
+}
+
+void BoundsTree::Query(const Bounds& box, std::vector<void*>& objects) {
+  const btDbvtVolume wanted = VolumeOf(box);
+  Collect([&wanted](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, objects);
+}
+
+template <class Test>
+void BoundsTree::Collect(Test&& test, std::vector<void*>& objects) {
   if (!tree_->m_root) return;
   stack_.assign(1, tree_->m_root);
   while (!stack_.empty()) {
     const btDbvtNode* node = stack_.back();
     stack_.pop_back();
-    if (!frustum.Intersects(BoundsOf(node->volume))) continue;
+    if (!test(node->volume)) continue;
     if (node->isleaf()) {
-      keys.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(node->data)));
+      objects.push_back(node->data);
     } else {
       stack_.push_back(node->childs[0]);
       stack_.push_back(node->childs[1]);

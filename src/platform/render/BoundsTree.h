@@ -12,7 +12,7 @@ namespace platform {
 
 class Frustum;
 
-/// Boxes with a number each, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that finding the
+/// Boxes, each standing for an object, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that finding the
 /// boxes in a camera's view costs about as much as there are boxes near it, not as many as there are. Each box is
 /// kept a little larger than asked, so that one that moves a little costs nothing.
 class BoundsTree {
@@ -24,17 +24,26 @@ class BoundsTree {
   BoundsTree(const BoundsTree&) = delete;
   BoundsTree& operator=(const BoundsTree&) = delete;
 
-  Leaf Insert(const Bounds& bounds, int key);
+  Leaf Insert(const Bounds& bounds, void* object);
   /// Makes the leaf hold at least `bounds`.
   void Update(Leaf leaf, const Bounds& bounds);
   void Remove(Leaf leaf);
+  /// Keeps the tree shallow, as leaves inserted one after another along a line would make it a list: rebuilt after
+  /// many inserts, a little better each call otherwise. Once a pass.
+  void Rebalance();
 
-  /// Appends to `keys` the keys of the leaves whose kept boxes may be in the frustum (a superset of the boxes that
-  /// are), in no particular order.
-  void Query(const Frustum& frustum, std::vector<int>& keys);
+  /// Appends to `objects` those whose kept boxes may be in the frustum (a superset of those whose boxes are), in no
+  /// particular order.
+  void Query(const Frustum& frustum, std::vector<void*>& objects);
+  /// Appends to `objects` those whose kept boxes overlap `box`, in no particular order.
+  void Query(const Bounds& box, std::vector<void*>& objects);
 
  private:
   std::unique_ptr<btDbvt> tree_;
+  int insertsSinceBuilt_ = 0;
+  template <class Test>
+  void Collect(Test&& test, std::vector<void*>& objects);
+
   std::vector<const btDbvtNode*> stack_;  // the query's nodes still to look at; kept to reuse its storage
 };
 

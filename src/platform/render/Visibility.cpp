@@ -22,6 +22,7 @@ void Visibility::Update(Scene& scene) {
   ++pass_;
   const std::uint64_t joinedBefore = joined_;  // renderers that join from here wait for the next pass
   TakeMoves(scene);
+  tree_.Rebalance();
   // A renderer in view may leave it in any way, near a camera or not.
   candidates_.clear();
   for (int slot : visible_) TakeUp(slot);
@@ -70,7 +71,7 @@ void Visibility::Refit(int slot) {
   if (entry.leaf) {
     tree_.Update(entry.leaf, bounds);
   } else {
-    entry.leaf = tree_.Insert(bounds, slot);
+    entry.leaf = tree_.Insert(bounds, entry.renderer);
   }
   entry.boundsChanged = false;
 }
@@ -78,7 +79,8 @@ void Visibility::Refit(int slot) {
 void Visibility::FindNearViews(std::uint64_t after) {
   found_.clear();
   for (const Frustum& frustum : frustums_) tree_.Query(frustum, found_);
-  for (int slot : found_) {
+  for (void* found : found_) {
+    const int slot = static_cast<Renderer*>(found)->visibilitySlot_;
     if (entries_[slot].order >= after) TakeUp(slot);
   }
 }

@@ -58,7 +58,7 @@ class Visibility {
   std::vector<int> changedBounds_;  // places of the renderers whose boxes changed since the last pass
   std::vector<int> visible_;        // places of the renderers visible after the last pass
   std::vector<int> candidates_;     // places to test in the current pass, in joining order
-  std::vector<int> found_;          // kept to reuse its storage
+  std::vector<void*> found_;        // kept to reuse its storage
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the active cameras' views in the current pass; kept to reuse its storage
   std::uint64_t joined_ = 0;

@@ -13,6 +13,12 @@ Scene& Component::GetScene() const { return node_->GetScene(); }
 
 Engine& Component::GetEngine() const { return node_->GetScene().GetEngine(); }
 
+void Component::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  EnabledChanged();
+}
+
 TaskHandle Component::StartTask(Task task) { return GetScene().Tasks().Start(*this, std::move(task)); }
 
 }  // namespace platform

@@ -31,7 +31,7 @@ class Component : public Object {
 
   /// A disabled component gets no frame, physics-step or visibility calls; its tasks go on.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
 
   /// Starts a timed task owned by this component: its first step runs at once. The task dies with the component
   /// and when the component's node is deactivated.
@@ -66,6 +66,9 @@ class Component : public Object {
   friend class Node;
   friend class Scene;
   friend class HookList;
+
+  /// For engine components that others keep lists of: the enabled flag has just changed.
+  virtual void EnabledChanged() {}
 
   Node* node_ = nullptr;
   std::uint8_t hooks_ = 0;

@@ -75,7 +75,7 @@ void CreateTree(Node& root) {
 }  // namespace
 
 Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), root_(std::make_unique<Node>(*this, name_)) {}
+    : engine_(engine), name_(std::move(name)), physics_(moves_), root_(std::make_unique<Node>(*this, name_)) {}
 
 Scene::~Scene() {
   root_->Visit([](Node& node) { node.destroyed_ = true; });
