@@ -207,3 +207,50 @@ TEST_F(VisibilityTest, ARendererOnANodeNotYetActiveJoinsWhenItsNodeDoes) {
 }
 
 }  // namespace
+
+struct ReachCase {
+  const char* name;
+  std::function<void(Node& box, Node& holder)> bringIntoView;
+};
+
+class ReachTest : public VisibilityTest, public testing::WithParamInterface<ReachCase> {};
+
+// A box far from the view, among many that stay far, reaches it in each way a renderer's world box can change.
+TEST_P(ReachTest, ARendererFarFromTheViewIsSeenInTheFrameItComesIntoViewAndToldWhenItGoesFarAgain) {
+  Node& holder = scene.Root().AddChild("Holder");
+  for (int i = 0; i < 200; ++i) AddBox("far" + std::to_string(i), {0, 0, -1000.0f - 10.0f * i});
+  Node& box = AddBox("box", {0, 0, -500}, &holder);
+  EXPECT_THAT(Frame(), IsEmpty());
+  EXPECT_THAT(Frame(), IsEmpty());
+
+  GetParam().bringIntoView(box, holder);
+  EXPECT_THAT(Frame(), ElementsAre("box.visible"));
+  box.SetPosition({0, 0, 5000});
+  EXPECT_THAT(Frame(), ElementsAre("box.invisible"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReachTest,
+    testing::Values(ReachCase{"Moved", [](Node& box, Node&) { box.SetLocalPosition(kAhead); }},
+                    ReachCase{"ParentMoved", [](Node&, Node& holder) { holder.SetLocalPosition({0, 0, 510}); }},
+                    ReachCase{"Grown", [](Node& box, Node&) { box.GetComponent<MeshRenderer>()->SetSize({1, 1, 1020}); }},
+                    ReachCase{"Scaled", [](Node& box, Node&) { box.SetLocalScale({1, 1, 1020}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Moves another node when its own node comes into view.
+class Mover : public platform::Component {
+ public:
+  Mover(Node& target, Vec3 to) : target_(&target), to_(to) {}
+  void OnBecameVisible() override { target_->SetLocalPosition(to_); }
+
+ private:
+  platform::Handle<Node> target_;
+  Vec3 to_;
+};
+
+TEST_F(VisibilityTest, ARendererThatACallbackMovesIntoViewIsSeenInTheSamePassWhenItJoinedLater) {
+  Node& first = AddBox("first", kAhead);
+  Node& later = AddBox("later", {0, 0, -500});
+  first.AddComponent<Mover>(later, Vec3{1, 0, 10});
+  EXPECT_THAT(Frame(), ElementsAre("first.visible", "later.visible"));
+}
