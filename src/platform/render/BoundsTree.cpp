@@ -13,6 +13,10 @@ namespace {
 // that stays in its leaf.
 constexpr float kSlack = 0.25f;
 constexpr float kLeastSlack = 0.05f;
+// A rebuild splits the leaves at the median until a group is this small, then pairs a group's leaves bottom-up. That
+// pairing looks at every pair for each merge, so its cost grows with the cube of the group: Bullet's own default of 128
+// made one rebuild of 200 leaves cost as much as 500 frames of the lane.
+constexpr int kBottomUpGroup = 8;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
   return btDbvtVolume::FromMM(btVector3(bounds.min.x, bounds.min.y, bounds.min.z),
@@ -53,7 +57,7 @@ void BoundsTree::Remove(Leaf leaf) { tree_->remove(leaf); }
 
 void BoundsTree::Rebalance() {
   if (insertsSinceBuilt_ * 4 > tree_->m_leaves) {
-    tree_->optimizeTopDown();
+    tree_->optimizeTopDown(kBottomUpGroup);
     insertsSinceBuilt_ = 0;
   } else {
     tree_->optimizeIncremental(1);
