@@ -64,28 +64,33 @@ void BoundsTree::Rebalance() {
   }
 }
 
-void BoundsTree::Query(const Frustum& frustum, std::vector<void*>& objects) {
-  Collect([&frustum](const btDbvtVolume& volume) { return frustum.Intersects(BoundsOf(volume)); }, objects);
+void BoundsTree::Query(const Frustum& frustum, std::vector<Found>& found) {
+  Collect([&frustum](const btDbvtVolume& volume) { return frustum.Classify(BoundsOf(volume)); },
+          [&found](void* object, bool inside) { found.push_back({object, inside}); });
 }
 
 void BoundsTree::Query(const Bounds& box, std::vector<void*>& objects) {
   const btDbvtVolume wanted = VolumeOf(box);
-  Collect([&wanted](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, objects);
+  Collect([&wanted](const btDbvtVolume& volume) {
+    return Intersect(volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;
+  }, [&objects](void* object, bool) { objects.push_back(object); });
 }
 
-template <class Test>
-void BoundsTree::Collect(Test&& test, std::vector<void*>& objects) {
+template <class Test, class Take>
+void BoundsTree::Collect(Test&& test, Take&& take) {
   if (!tree_->m_root) return;
-  stack_.assign(1, tree_->m_root);
+  stack_.assign(1, {tree_->m_root, false});
   while (!stack_.empty()) {
-    const btDbvtNode* node = stack_.back();
+    const Pending pending = stack_.back();
     stack_.pop_back();
-    if (!test(node->volume)) continue;
-    if (node->isleaf()) {
-      objects.push_back(node->data);
+    const Frustum::Overlap overlap = pending.inside ? Frustum::Overlap::kInside : test(pending.node->volume);
+    if (overlap == Frustum::Overlap::kOutside) continue;
+    const bool inside = overlap == Frustum::Overlap::kInside;
+    if (pending.node->isleaf()) {
+      take(pending.node->data, inside);
     } else {
-      stack_.push_back(node->childs[0]);
-      stack_.push_back(node->childs[1]);
+      stack_.push_back({pending.node->childs[0], inside});
+      stack_.push_back({pending.node->childs[1], inside});
     }
   }
 }

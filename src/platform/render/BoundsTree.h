@@ -32,19 +32,30 @@ class BoundsTree {
   /// many inserts, a little better each call otherwise. Once a pass.
   void Rebalance();
 
-  /// Appends to `objects` those whose kept boxes may be in the frustum (a superset of those whose boxes are), in no
+  struct Found {
+    void* object;
+    bool inside;  // its kept box, and so its own, lies wholly in the frustum
+  };
+
+  /// Appends to `found` those whose kept boxes may be in the frustum (a superset of those whose boxes are), in no
   /// particular order.
-  void Query(const Frustum& frustum, std::vector<void*>& objects);
+  void Query(const Frustum& frustum, std::vector<Found>& found);
   /// Appends to `objects` those whose kept boxes overlap `box`, in no particular order.
   void Query(const Bounds& box, std::vector<void*>& objects);
 
  private:
+  struct Pending {
+    const btDbvtNode* node;
+    bool inside;  // its box is known to lie wholly in what is asked for, so its leaves are taken untested
+  };
+
   std::unique_ptr<btDbvt> tree_;
   int insertsSinceBuilt_ = 0;
-  template <class Test>
-  void Collect(Test&& test, std::vector<void*>& objects);
+  /// Calls `take(object, inside)` for each leaf that `test` does not find outside.
+  template <class Test, class Take>
+  void Collect(Test&& test, Take&& take);
 
-  std::vector<const btDbvtNode*> stack_;  // the query's nodes still to look at; kept to reuse its storage
+  std::vector<Pending> stack_;  // the query's nodes still to look at; kept to reuse its storage
 };
 
 }  // namespace platform

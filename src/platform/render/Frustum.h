@@ -12,8 +12,13 @@ class Frustum {
   /// The frustum of a view-projection matrix whose clip depth runs from -w to w (OpenGL's convention).
   static Frustum FromViewProjection(const glm::mat4& viewProjection);
 
-  /// The box is at least partly inside. Boxes just outside a corner may count as inside, never the reverse.
-  bool Intersects(const Bounds& bounds) const;
+  enum class Overlap { kOutside, kPartly, kInside };
+
+  /// Where the box lies: wholly outside, partly inside or wholly inside. Boxes just outside a corner may count as partly
+  /// inside, never the reverse; a box counts as wholly inside only when it is.
+  Overlap Classify(const Bounds& bounds) const;
+  /// The box is at least partly inside, as Classify counts it.
+  bool Intersects(const Bounds& bounds) const { return Classify(bounds) != Overlap::kOutside; }
 
  private:
   // Four planes side by side in one register: the compilers turn arithmetic on these into packed instructions (and

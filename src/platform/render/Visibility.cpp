@@ -36,11 +36,7 @@ void Visibility::Update(Scene& scene) {
     Renderer* renderer = entries_[slot].renderer;
     if (!renderer || entries_[slot].order >= joinedBefore) continue;
     bool seen = false;
-    if (IsLive(*renderer)) {
-      const Bounds& bounds = renderer->WorldBounds();
-      seen = std::any_of(frustums_.begin(), frustums_.end(),
-                         [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
-    }
+    if (IsLive(*renderer)) seen = entries_[slot].wholeInView == pass_ || InAView(renderer->WorldBounds());
     if (seen) visible_.push_back(slot);
     if (seen != renderer->visible_) {
       renderer->visible_ = seen;
@@ -48,6 +44,10 @@ void Visibility::Update(Scene& scene) {
       FindMovedIntoView(scene, i);
     }
   }
+}
+
+bool Visibility::InAView(const Bounds& bounds) const {
+  return std::any_of(frustums_.begin(), frustums_.end(), [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
 }
 
 void Visibility::TakeMoves(Scene& scene) {
@@ -74,14 +74,17 @@ void Visibility::Refit(int slot) {
     entry.leaf = tree_.Insert(bounds, entry.renderer);
   }
   entry.boundsChanged = false;
+  entry.wholeInView = 0;
 }
 
 void Visibility::FindNearViews(std::uint64_t after) {
   found_.clear();
   for (const Frustum& frustum : frustums_) tree_.Query(frustum, found_);
-  for (void* found : found_) {
-    const int slot = static_cast<Renderer*>(found)->visibilitySlot_;
-    if (entries_[slot].order >= after) TakeUp(slot);
+  for (const BoundsTree::Found& found : found_) {
+    const int slot = static_cast<Renderer*>(found.object)->visibilitySlot_;
+    if (entries_[slot].order < after) continue;
+    TakeUp(slot);
+    if (found.inside) entries_[slot].wholeInView = pass_;
   }
 }
 

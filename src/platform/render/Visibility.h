@@ -38,6 +38,7 @@ class Visibility {
     BoundsTree::Leaf leaf = nullptr;  // none until its bounds are first taken up
     std::uint64_t order = 0;  // when it joined: the callbacks go in this order
     std::uint64_t pass = 0;   // the last pass that took it up for testing
+    std::uint64_t wholeInView = 0;  // the pass that found its kept box wholly in a view, unless it moved since
     bool boundsChanged = false;
   };
 
@@ -48,6 +49,7 @@ class Visibility {
   /// in joining order only.
   void FindNearViews(std::uint64_t after);
   void TakeUp(int slot);
+  bool InAView(const Bounds& bounds) const;
   /// Once a callback has moved something: renderers still to come in this pass that it moved into view join it.
   void FindMovedIntoView(Scene& scene, std::size_t tested);
   void Notify(Renderer& renderer);
@@ -58,7 +60,7 @@ class Visibility {
   std::vector<int> changedBounds_;  // places of the renderers whose boxes changed since the last pass
   std::vector<int> visible_;        // places of the renderers visible after the last pass
   std::vector<int> candidates_;     // places to test in the current pass, in joining order
-  std::vector<void*> found_;        // kept to reuse its storage
+  std::vector<BoundsTree::Found> found_;  // kept to reuse its storage
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the active cameras' views in the current pass; kept to reuse its storage
   std::uint64_t joined_ = 0;

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/matrix_transform.hpp>
+#include <random>
+#include <vector>
+
+#include "platform/render/BoundsTree.h"
+#include "platform/render/Frustum.h"
+
+using platform::Bounds;
+using platform::BoundsTree;
+using platform::Frustum;
+
+namespace {
+
+// What the classification must agree with, corner by corner: a box is wholly inside when its eight corners are in
+// front of every plane, and outside when its eight corners are behind one plane (a box outside the view near a corner
+// of it may be behind none).
+struct Reference {
+  std::array<glm::vec4, 6> planes;
+
+  explicit Reference(const glm::mat4& viewProjection) {
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 6; ++i) planes[i] = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
+  }
+
+  int CornersInFrontOf(const glm::vec4& plane, const Bounds& box) const {
+    int count = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+      count += glm::dot(glm::vec3(plane), point) + plane.w >= 0;
+    }
+    return count;
+  }
+  bool WhollyInside(const Bounds& box) const {
+    return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return CornersInFrontOf(p, box) == 8; });
+  }
+  bool BehindAPlane(const Bounds& box) const {
+    return std::any_of(planes.begin(), planes.end(), [&](const glm::vec4& p) { return CornersInFrontOf(p, box) == 0; });
+  }
+};
+
+struct View {
+  const char* name;
+  glm::vec3 eye;
+  glm::vec3 target;
+  float farPlane;
+};
+
+const View kViews[] = {
+    {"AlongTheLane", {0, 8, -10}, {0, 0, 30}, 120},
+    {"FromAbove", {5, 60, 50}, {5, 0, 52}, 200},
+    {"ShortSight", {-10, 3, 0}, {40, 0, 10}, 30},
+};
+
+std::vector<Bounds> ScatteredBoxes(std::mt19937& random, int count) {
+  std::uniform_real_distribution<float> along(-100, 200), across(-40, 40), size(0.2f, 12);
+  std::vector<Bounds> boxes;
+  for (int i = 0; i < count; ++i) {
+    const glm::vec3 center{across(random), across(random) / 4, along(random)};
+    boxes.push_back(Bounds::FromCenterSize(center, {size(random), size(random) / 3, size(random)}));
+  }
+  return boxes;
+}
+
+class BoundsTreeQueryTest : public testing::TestWithParam<View> {};
+
+TEST_P(BoundsTreeQueryTest, ClassifiesAsTheCornersSayAndTheTreeFindsEveryBoxInView) {
+  const View& view = GetParam();
+  const glm::mat4 viewProjection = glm::perspective(glm::radians(60.0f), 9.0f / 16.0f, 0.3f, view.farPlane) *
+                                   glm::lookAt(view.eye, view.target, glm::vec3(0, 1, 0));
+  const Frustum frustum = Frustum::FromViewProjection(viewProjection);
+  const Reference reference(viewProjection);
+  std::mt19937 random(7);
+  std::vector<Bounds> boxes = ScatteredBoxes(random, 3000);
+
+  BoundsTree tree;
+  for (Bounds& box : boxes) tree.Insert(box, &box);
+  tree.Rebalance();
+  std::vector<BoundsTree::Found> found;
+  tree.Query(frustum, found);
+  const auto foundOf = [&found](const Bounds& box) {
+    return std::find_if(found.begin(), found.end(), [&box](const BoundsTree::Found& f) { return f.object == &box; });
+  };
+
+  int inside = 0, partly = 0;
+  for (Bounds& box : boxes) {
+    const Frustum::Overlap overlap = frustum.Classify(box);
+    EXPECT_EQ(overlap == Frustum::Overlap::kInside, reference.WhollyInside(box));
+    EXPECT_EQ(overlap == Frustum::Overlap::kOutside, reference.BehindAPlane(box));
+    inside += overlap == Frustum::Overlap::kInside;
+    partly += overlap == Frustum::Overlap::kPartly;
+    const auto at = foundOf(box);
+    if (overlap != Frustum::Overlap::kOutside) {
+      EXPECT_NE(at, found.end()) << "a box in view is missed by the tree";
+    }
+    if (at != found.end() && at->inside) {
+      EXPECT_EQ(overlap, Frustum::Overlap::kInside) << "found wholly inside, but is not";
+    }
+  }
+  // The scatter is meant to put boxes on every side of the view's edges.
+  EXPECT_GT(inside, 0);
+  EXPECT_GT(partly, 0);
+  std::vector<void*> objects;
+  for (const BoundsTree::Found& f : found) objects.push_back(f.object);
+  std::sort(objects.begin(), objects.end());
+  EXPECT_EQ(std::adjacent_find(objects.begin(), objects.end()), objects.end()) << "a box is found twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, BoundsTreeQueryTest, testing::ValuesIn(kViews),
+                         [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+
+}  // namespace
