@@ -10,6 +10,12 @@ constexpr int BUSY_TIMEOUT_MS = 500;
 
 constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+// Anything in the file that can change or drop a write the store makes: a trigger, or a "settings" table defined
+// otherwise than the store defines it (a CHECK, a conflict clause, another type). SQLite keeps a table's definition as
+// it was written, without "IF NOT EXISTS"; every settings file the game has made holds exactly this one.
+constexpr const char* ANYTHING_BUT_OURS =
+    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' OR (type = 'table' AND lower(name) = 'settings' AND "
+    "sql IS NOT 'CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)')";
 // How many columns the table "settings" has, and how many of those it should have. The table is looked up as SQL
 // finds it, whatever the case of its name or what the schema table says its name is.
 constexpr const char* SCHEMA_CHECK =
@@ -107,8 +113,18 @@ std::optional<OpenFailure> SqliteConnection::CheckSchema() {
   const int columns = sqlite3_column_int(check.get(), 0);
   const int ours = sqlite3_column_int(check.get(), 1);
   if (columns == 0) return std::nullopt;  // a new file
-  if (ours == 2) return CheckWritable();
-  return OpenFailure{true, "its \"settings\" table is not a settings table"};
+  if (ours != 2) return OpenFailure{true, "its \"settings\" table is not a settings table"};
+  if (auto other = CheckNothingButOurs()) return other;
+  return CheckWritable();
+}
+
+std::optional<OpenFailure> SqliteConnection::CheckNothingButOurs() {
+  StatementHandle check;
+  if (auto failed = Prepare(ANYTHING_BUT_OURS, check)) return failed;
+  if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
+  if (sqlite3_column_int(check.get(), 0) == 0) return std::nullopt;
+  return OpenFailure{true, "it holds a trigger, or a \"settings\" table defined otherwise than the game's, that may drop "
+                           "writes"};
 }
 
 std::optional<OpenFailure> SqliteConnection::CheckWritable() {

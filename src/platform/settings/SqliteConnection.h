@@ -51,6 +51,7 @@ class SqliteConnection {
   std::optional<OpenFailure> Open(const std::string& fileName);
   std::optional<OpenFailure> IntegrityCheck();
   std::optional<OpenFailure> CheckSchema();
+  std::optional<OpenFailure> CheckNothingButOurs();
   std::optional<OpenFailure> CheckWritable();
   /// Writes a value and reads it back, inside the savepoint CheckWritable opens.
   std::optional<OpenFailure> TrialWrite();

@@ -48,6 +48,24 @@ void MakeSettingsTableThatDropsWrites(const fs::path& file) {
       "CREATE TRIGGER drop_writes BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END");
 }
 
+// The table takes the trial write the store makes when it opens the file, and then drops or refuses other writes.
+void MakeSettingsTableThatDropsUpdates(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "INSERT INTO settings VALUES ('KEY_JUMPED', 0);"
+      "CREATE TRIGGER drop_updates BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END");
+}
+
+void MakeSettingsTableThatRefusesLargeValues(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CHECK (value < 2))");
+}
+
+void MakeSettingsTableThatIgnoresAConflict(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY ON CONFLICT IGNORE NOT NULL, value INTEGER NOT NULL)");
+}
+
 // Found by the settings fuzz target: a settings file whose key index misses the row of "KEY_LEVEL", so that a
 // write to it is lost. The quick check passes it; the full one does not.
 void CopyFileWithAKeyIndexThatMissesARow(const fs::path& file) {
@@ -136,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
         DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
         DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
+        DamagedCase{"SettingsTableThatDropsUpdates", MakeSettingsTableThatDropsUpdates, false},
+        DamagedCase{"SettingsTableThatRefusesLargeValues", MakeSettingsTableThatRefusesLargeValues, false},
+        DamagedCase{"SettingsTableThatIgnoresAConflict", MakeSettingsTableThatIgnoresAConflict, false},
         DamagedCase{"SettingsView", MakeSettingsView, false},
         DamagedCase{"UpperCaseSettingsTableWithAnotherRequiredColumn",
                     MakeUpperCaseSettingsTableWithAnotherRequiredColumn, false},
