@@ -1,5 +1,5 @@
-# The page's files, written to HOPWAY_WEB_SITE: index.html, hopway.js, hopway.wasm, and hopway.data, the data package
-# (the game's Assets at /Assets, where the game looks for them beside its executable, and the two DejaVu faces at
+# The page's files, written to HOPWAY_WEB_SITE: index.html, privacy.html, hopway.js, hopway.wasm, and hopway.data, the
+# data package (the game's Assets at /Assets, where the game looks for them beside its executable, and the two DejaVu faces at
 # the path the text renderer opens them by).
 set(fonts /usr/share/fonts/truetype/dejavu)
 set_target_properties(hopway PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${HOPWAY_WEB_SITE}")
@@ -16,10 +16,12 @@ target_link_options(hopway PRIVATE
   "--preload-file=${CMAKE_SOURCE_DIR}/Assets@/Assets"
   "--preload-file=${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
   "--preload-file=${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-add_custom_command(OUTPUT ${HOPWAY_WEB_SITE}/index.html
+# The privacy page is published beside the game's page, where the privacy row opens it in a new tab.
+add_custom_command(OUTPUT ${HOPWAY_WEB_SITE}/index.html ${HOPWAY_WEB_SITE}/privacy.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${HOPWAY_WEB_SITE}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-add_custom_target(hopway_page DEPENDS ${HOPWAY_WEB_SITE}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/Assets/privacy.html ${HOPWAY_WEB_SITE}/privacy.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/Assets/privacy.html)
+add_custom_target(hopway_page DEPENDS ${HOPWAY_WEB_SITE}/index.html ${HOPWAY_WEB_SITE}/privacy.html)
 add_dependencies(hopway hopway_page)
 # A change to the data is a new package.
 file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Assets/*)

@@ -6,12 +6,20 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/Browser.h"
 #include "platform/Log.h"
 
 namespace {
 
 bool IsWebAddress(std::string_view address) {
   return address.starts_with("https://") || address.starts_with("http://");
+}
+
+/// In the browser, the site publishes the data folder's pages beside its own (web/WebPage.cmake), and a page opens
+/// by its path there. Such a path names no scheme: PageAddress escapes every colon.
+bool IsSitePage(std::string_view address) {
+  return platform::kInBrowser && !address.empty() && !address.starts_with('/') &&
+         address.find(':') == std::string_view::npos;
 }
 
 /// A file path as the path of a file:// address: every byte but the unreserved ones and the slashes escaped.
@@ -46,11 +54,12 @@ std::optional<std::string> PageAddress(std::string_view configured, const std::f
     platform::Log::Warning("No page \"" + std::string(configured) + "\" in the data folder " + dataFolder.string());
     return std::nullopt;
   }
+  if (platform::kInBrowser) return EscapedPath(fs::relative(page, folder).generic_string());
   return "file://" + EscapedPath(page.string());
 }
 
 void OpenInSystemBrowser(const std::string& address) {
-  if (!IsWebAddress(address) && !address.starts_with("file://")) {
+  if (!IsWebAddress(address) && !address.starts_with("file://") && !IsSitePage(address)) {
     platform::Log::Warning("Not a web address: " + address);
     return;
   }
