@@ -23,6 +23,7 @@ class RigidBody;
 /// a part is missing or the node is going away.
 class BaseObjectScene : public platform::Component {
  public:
+  using Kinds = platform::KindList<BaseObjectScene>;
   using MaterialList = std::vector<std::shared_ptr<platform::Material>>;
 
   /// The node's name as copied when created; never re-read from the node.

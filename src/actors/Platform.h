@@ -14,6 +14,7 @@
 /// of those two at random, follows the day/night theme and removes itself once the hero has passed it.
 class Platform : public BaseObjectScene {
  public:
+  using Kinds = platform::KindList<Platform, BaseObjectScene>;
   /// Seconds between the touch of a falling platform and the start of its fall.
   static constexpr double TIME_PLATFORM_WAIT = 0.55;
   /// Seconds between the start of the fall and the removal of the platform.

@@ -6,6 +6,7 @@
 /// forward or back, in a straight line. Its template says where and how near; when it arrives it hides its marker.
 class PlatformMove : public Platform {
  public:
+  using Kinds = platform::KindList<PlatformMove, Platform>;
   static void Describe(platform::Fields<PlatformMove>& fields) { DescribeMove(fields); }
 
   bool isMoveLeft = false;

@@ -10,6 +10,7 @@ class Hero;
 /// physics step (the hero jumps only when it may). Nothing is read while time stands still.
 class InputController : public platform::Component {
  public:
+  using Kinds = platform::KindList<InputController>;
   void OnPhysicsStep() override;
   /// Reads the axis of a frame that had no physics step (frames are shorter than a step), so that a key tapped
   /// between two frames, which shows as held for one frame only, still asks for its jump.

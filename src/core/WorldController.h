@@ -7,6 +7,7 @@ class Platform;
 /// The world builder of a scene: lays the run's pieces, counts progress and score, saves and continues.
 class WorldController : public platform::Component {
  public:
+  using Kinds = platform::KindList<WorldController>;
   /// The hero stands on a save platform: the level is saved and the game returns to IDLE (or nothing, by variant).
   virtual void SaveProgress() = 0;
   /// The run's score, never negative.

@@ -8,6 +8,7 @@
 /// one in the scene. A scene without one leaves `game` empty.
 class GameBehaviour : public platform::Component {
  public:
+  using Kinds = platform::KindList<GameBehaviour>;
   platform::Handle<GameJumper> game;
 
   /// Subclasses with a creation step of their own call this first.

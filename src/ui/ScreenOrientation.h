@@ -10,6 +10,7 @@ class GameInterface;
 /// screen from the start.
 class ScreenOrientation : public platform::Component {
  public:
+  using Kinds = platform::KindList<ScreenOrientation>;
   /// What the listeners call on the interface controller.
   class IScreenOrientation {
    public:

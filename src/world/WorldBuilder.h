@@ -24,6 +24,7 @@ class Template;
 template <class Base>
 class WorldBuilder : public Base {
  public:
+  using Kinds = platform::KindList<WorldBuilder, Base>;
   static constexpr int COUNT_LEVELS = 20;
   /// Resource paths of the numbered level and block templates, without their numbers.
   static constexpr const char* LEVEL_PATH = "levels/Level_";

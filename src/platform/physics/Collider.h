@@ -20,6 +20,7 @@ class RigidBody;
 /// node inactive in the scene, touches nothing. The node's scale scales the shape.
 class Collider : public Component {
  public:
+  using Kinds = KindList<Collider>;
   ~Collider() override;
   Collider(const Collider&) = delete;
 

@@ -14,6 +14,7 @@ namespace platform {
 /// the renderer's own material list, in slot order.
 class Renderer : public Component {
  public:
+  using Kinds = KindList<Renderer>;
   Renderer() = default;
   Renderer(const Renderer&) = delete;  // the visibility pass keeps the address
   ~Renderer() override;

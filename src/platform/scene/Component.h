@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
+#include <span>
 #include <type_traits>
 
+#include "platform/scene/ComponentKinds.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
 
@@ -23,6 +26,9 @@ enum Hook : std::uint8_t {
 /// unless overridden. A component owns no other node or component: it keeps handles to them.
 class Component : public Object {
  public:
+  /// A component is found by its own class alone unless its class declares more (see KindList).
+  using Kinds = KindList<>;
+
   ~Component() override;
 
   Node& GetNode() const { return *node_; }
@@ -36,6 +42,11 @@ class Component : public Object {
   /// Starts a timed task owned by this component: its first step runs at once. The task dies with the component
   /// and when the component's node is deactivated.
   TaskHandle StartTask(Task task);
+
+  /// This component as a `T`, or nullptr when it is none. For a component class (its own, or a base it is found
+  /// by, see KindList) a compare of a few type tags; for an interface it implements, the language's cast.
+  template <class T>
+  T* As();
 
   /// When created: every reference field is already resolved, but other components may not have been created yet.
   virtual void OnCreate() {}
@@ -71,6 +82,7 @@ class Component : public Object {
   virtual void EnabledChanged() {}
 
   Node* node_ = nullptr;
+  std::span<const KindTag> kinds_;
   std::uint8_t hooks_ = 0;
   bool enabled_ = true;
   bool created_ = false;
@@ -86,6 +98,39 @@ constexpr std::uint8_t HooksOf() {
   if (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
   if (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>) hooks |= kHookPhysicsStep;
   return hooks;
+}
+
+/// What the engine reads from a component class once: the frame hooks it overrides and the kinds it is found by.
+struct ComponentTraits {
+  std::uint8_t hooks = 0;
+  std::span<const KindTag> kinds;
+};
+
+template <class T>
+constexpr ComponentTraits TraitsOf() {
+  return {HooksOf<T>(), kKindsOf<T>};
+}
+
+template <class T>
+T* Component::As() {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return this;
+  } else if constexpr (std::is_base_of_v<Component, T>) {
+    T* found = nullptr;
+    for (KindTag kind : kinds_) {
+      if (kind == kinds::TagOf<T>()) {
+        found = static_cast<T*>(this);
+        break;
+      }
+    }
+    // The language's own answer, in debug builds: a class that others derive from but that declares no Kinds
+    // would be missed.
+    assert(found == dynamic_cast<T*>(this) && "a component class that others derive from declares its Kinds");
+    return found;
+  } else {
+    // An interface a component implements: the few look-ups by one happen as scenes load.
+    return dynamic_cast<T*>(this);
+  }
 }
 
 }  // namespace platform

@@ -30,7 +30,7 @@ struct FieldInfo {
 /// A component type that files can name: how to make one and which fields it has.
 struct ComponentType {
   std::string name;
-  std::uint8_t hooks = 0;
+  ComponentTraits traits;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
 
@@ -112,7 +112,7 @@ class ComponentRegistry {
  public:
   template <class T>
   void Add(std::string name) {
-    ComponentType type{name, HooksOf<T>(), [] { return std::make_unique<T>(); }, {}};
+    ComponentType type{name, TraitsOf<T>(), [] { return std::make_unique<T>(); }, {}};
     if constexpr (DescribesFields<T>) {
       Fields<T> fields(type);
       T::Describe(fields);

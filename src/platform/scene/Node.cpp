@@ -162,9 +162,10 @@ void Node::SetParent(Node& parent) {
   RefreshActiveInHierarchy(parent.activeInHierarchy_);
 }
 
-void Node::Attach(std::unique_ptr<Component> component, std::uint8_t hooks, bool create) {
+void Node::Attach(std::unique_ptr<Component> component, const ComponentTraits& traits, bool create) {
   component->node_ = this;
-  component->hooks_ = hooks;
+  component->hooks_ = traits.hooks;
+  component->kinds_ = traits.kinds;
   Component& attached = *component;
   components_.push_back(std::move(component));
   if (create && activeInHierarchy_) scene_.Create(attached);

@@ -81,7 +81,7 @@ class Node : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component), HooksOf<T>());
+    Attach(std::move(component), TraitsOf<T>());
     return added;
   }
 
@@ -89,7 +89,7 @@ class Node : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = component->As<T>()) return found;
     }
     return nullptr;
   }
@@ -110,7 +110,7 @@ class Node : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+      if (auto* found = component->As<T>()) out.push_back(found);
     }
     for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
   }
@@ -123,7 +123,7 @@ class Node : public Object {
   }
 
   /// Engine use: attaches a component built elsewhere (templates clone theirs), creating it if the node is active.
-  void Attach(std::unique_ptr<Component> component, std::uint8_t hooks, bool create = true);
+  void Attach(std::unique_ptr<Component> component, const ComponentTraits& traits, bool create = true);
 
  private:
   friend class Scene;

@@ -35,7 +35,7 @@ class TreeBuilder {
       for (const FieldReference& reference : componentDef.references) {
         references_.push_back({component.get(), &reference, &contentRoot, &contentFile});
       }
-      node.Attach(std::move(component), componentDef.type->hooks, false);
+      node.Attach(std::move(component), componentDef.type->traits, false);
     }
     for (const NodeDef& childDef : content.children) {
       Build(node.AddChild(childDef.name), childDef, contentRoot, contentFile);

@@ -13,6 +13,7 @@ namespace platform {
 /// neither drawn nor hit.
 class Graphic : public Component {
  public:
+  using Kinds = KindList<Graphic>;
   /// The tint; white shows the image as it is.
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }

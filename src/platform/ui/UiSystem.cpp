@@ -24,8 +24,8 @@ Button* TappableButtonFor(const Node& node) {
     for (std::size_t i = 0; i < at->ComponentCount(); ++i) {
       Component& component = at->ComponentAt(i);
       if (!component.Enabled()) continue;
-      if (auto* button = dynamic_cast<Button*>(&component)) return button->Interactable() ? button : nullptr;
-      if (auto* area = dynamic_cast<ButtonArea*>(&component)) {
+      if (auto* button = component.As<Button>()) return button->Interactable() ? button : nullptr;
+      if (auto* area = component.As<ButtonArea>()) {
         Button* target = area->Target();
         return target && target->Tappable() ? target : nullptr;
       }
@@ -133,7 +133,7 @@ const Node* UiSystem::TargetAt(Scene& scene, ScreenPoint point, PixelSize screen
     const float factor = ScaleFactorOf(canvas->GetNode(), screen);
     VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {
       for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+        auto* graphic = node.ComponentAt(i).As<Graphic>();
         if (graphic && graphic->Enabled() && graphic->RaycastTarget()) {
           targets.push_back({&node, ToPixels(box, factor, screen)});
           break;
