@@ -1,4 +1,5 @@
-// The interface's costs: its step in every frame (headless runs pay it too), and collecting what it draws.
+// The interface's costs: its step in every frame (headless runs pay it too), in a frame that changes a size, and
+// collecting what it draws.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -70,6 +71,21 @@ void BM_UiFrameStep(benchmark::State& state) {
   for (auto _ : state) bench.engine.GetUi().Update(bench.scene);
 }
 BENCHMARK(BM_UiFrameStep)->Arg(12)->Arg(100);
+
+// The step of a frame in which one panel changes size, so that the canvas is laid out again and the panel and what
+// is below it are told.
+void BM_UiFrameStepAfterAResize(benchmark::State& state) {
+  BenchInterface bench(static_cast<int>(state.range(0)));
+  auto& panel = *bench.scene.Root().Find("ScreenOverlay/Panel0")->GetComponent<platform::RectTransform>();
+  bench.engine.GetUi().Update(bench.scene);
+  float width = 600;
+  for (auto _ : state) {
+    width = width == 600 ? 640 : 600;
+    panel.SetSizeDelta({width, 120});
+    bench.engine.GetUi().Update(bench.scene);
+  }
+}
+BENCHMARK(BM_UiFrameStepAfterAResize)->Arg(12)->Arg(100);
 
 void BM_CollectUiWithKeptGlyphs(benchmark::State& state) {
   BenchInterface bench(static_cast<int>(state.range(0)));

@@ -13,6 +13,7 @@ glm::vec3 ToGlm(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
 std::uint64_t latestTransformStamp = 0;
+std::uint64_t latestTreeStamp = 0;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void Node::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
   const bool wasActive = activeInHierarchy_;
+  StampTree();
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   // Systems that hold what is below the node take it up or drop it.
   if (activeInHierarchy_ != wasActive) scene_.Moves().Note(*this);
@@ -58,6 +60,12 @@ void Node::StampTransform() {
   scene_.Moves().Note(*this);
 }
 std::uint64_t Node::LatestTransformStamp() { return latestTransformStamp; }
+
+void Node::StampTree() {
+  const std::uint64_t stamp = ++latestTreeStamp;
+  for (Node* at = this; at; at = at->parent_) at->treeStamp_ = stamp;
+}
+std::uint64_t Node::LatestTreeStamp() { return latestTreeStamp; }
 
 void Node::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -139,6 +147,7 @@ Node& Node::AddChild(std::string name) {
   child->parent_ = this;
   child->activeInHierarchy_ = activeInHierarchy_;
   children_.push_back(std::move(child));
+  children_.back()->StampTree();
   return *children_.back();
 }
 
@@ -149,6 +158,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
   std::unique_ptr<Node> detached = std::move(*found);
   children_.erase(found);
   detached->parent_ = nullptr;
+  StampTree();
   return detached;
 }
 
@@ -158,6 +168,7 @@ void Node::SetParent(Node& parent) {
   std::unique_ptr<Node> self = parent_->DetachChild(*this);
   parent_ = &parent;
   parent.children_.push_back(std::move(self));
+  StampTree();
   SetPosition(world);
   RefreshActiveInHierarchy(parent.activeInHierarchy_);
 }
@@ -168,6 +179,7 @@ void Node::Attach(std::unique_ptr<Component> component, const ComponentTraits& t
   component->kinds_ = traits.kinds;
   Component& attached = *component;
   components_.push_back(std::move(component));
+  StampTree();
   if (create && activeInHierarchy_) scene_.Create(attached);
 }
 

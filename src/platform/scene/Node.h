@@ -58,6 +58,14 @@ class Node : public Object {
   static std::uint64_t LatestTransformStamp();
 
   // Tree.
+  /// Grows whenever this node or one below it is added, removed, moved to another parent, activated or
+  /// deactivated, or gains or loses a component, and when a component asks (StampTree): a tree whose root's stamp
+  /// is at most a value LatestTreeStamp() gave has kept its shape since.
+  std::uint64_t TreeStamp() const { return treeStamp_; }
+  /// The stamp of the latest tree change of any node.
+  static std::uint64_t LatestTreeStamp();
+  /// Records a change of this node's shape on it and on every node above it.
+  void StampTree();
   Node* Parent() const { return parent_; }
   std::size_t ChildCount() const { return children_.size(); }
   Node& ChildAt(std::size_t index) const { return *children_[index]; }
@@ -145,6 +153,7 @@ class Node : public Object {
   bool destroyed_ = false;
   std::int32_t moveLogSlots_[MoveLog::kReaders] = {-1, -1};  // place in each reader's list of the scene's move log
   Scene& scene_;
+  std::uint64_t treeStamp_ = 0;
   std::string name_;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -223,8 +223,9 @@ void Scene::DestroyNow(Node& node) {
 
 void Scene::DestroyNow(Component& component) {
   if (component.created_) component.OnDestroyed();
-  auto& components = component.node_->components_;
-  std::erase_if(components, [&](const std::unique_ptr<Component>& each) { return each.get() == &component; });
+  Node& node = *component.node_;
+  std::erase_if(node.components_, [&](const std::unique_ptr<Component>& each) { return each.get() == &component; });
+  node.StampTree();
 }
 
 }  // namespace platform

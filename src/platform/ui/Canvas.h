@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/CanvasLayoutMark.h"
 #include "platform/ui/SizeWatch.h"
 
 namespace platform {
@@ -41,6 +42,7 @@ class Canvas : public Component {
   CanvasMode renderMode_ = CanvasMode::kOverlay;
   int sortOrder_ = 0;
   SizeWatch sizeWatch_;  // for a canvas node without a RectTransform of its own
+  CanvasLayoutMark laidOut_;
 };
 
 }  // namespace platform

@@ -13,6 +13,12 @@ void RectTransform::Describe(Fields<RectTransform>& fields) {
       .Field("SizeDelta", &RectTransform::sizeDelta_);
 }
 
+void RectTransform::Reshape(Vec2& field, Vec2 value) {
+  if (field == value) return;
+  field = value;
+  GetNode().StampTree();
+}
+
 UiRect RectTransform::Rect() const {
   if (const auto placed = PlaceNode(GetNode(), GetEngine().ScreenSize())) return placed->box.rect;
   return ChildBox(UiBox{}, GetNode()).rect;  // under no canvas: as if in a parent without area

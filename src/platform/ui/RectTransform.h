@@ -18,10 +18,12 @@ class RectTransform : public Component {
  public:
   static void Describe(Fields<RectTransform>& fields);
 
+  /// The anchors and the size delta decide the sizes of this node and of those below it, so changing them has the
+  /// canvas laid out again; the pivot and the anchored position only move rectangles.
   Vec2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
+  void SetAnchorMin(Vec2 anchor) { Reshape(anchorMin_, anchor); }
   Vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
+  void SetAnchorMax(Vec2 anchor) { Reshape(anchorMax_, anchor); }
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   /// The pivot's offset from its anchor point, in the parent's units.
@@ -29,7 +31,7 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
   /// What the size adds to the distance between the anchors.
   Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 size) { sizeDelta_ = size; }
+  void SetSizeDelta(Vec2 size) { Reshape(sizeDelta_, size); }
 
   /// The node's rectangle in its own units, placed around its pivot (the pivot is (0, 0)), for the engine's
   /// current screen. Worked out from the parents each time, so it is up to date at once after any change.
@@ -39,6 +41,8 @@ class RectTransform : public Component {
 
  private:
   friend class UiSystem;
+
+  void Reshape(Vec2& field, Vec2 value);
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

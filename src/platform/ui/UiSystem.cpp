@@ -73,10 +73,16 @@ void UiSystem::Update(Scene& scene) {
 
 void UiSystem::ReportSizeChanges(Scene& scene, PixelSize screen) {
   for (Canvas* canvas : DrawOrder(scene)) {
+    // Checked canvas by canvas, as the reports of one canvas may change the next.
+    const UiRect canvasRect = CanvasBox(canvas->GetNode(), screen).rect;
+    const Vec2 canvasSize{canvasRect.width, canvasRect.height};
+    if (!canvas->laidOut_.Stale(canvas->GetNode(), canvasSize)) continue;
+    canvas->laidOut_.Record(canvasSize);
     VisitCanvas(*canvas, screen, [canvas](Node& node, const UiBox& box) {
       auto* layout = node.GetComponent<RectTransform>();
       SizeWatch* watch = layout ? &layout->sizeWatch_ : &node == &canvas->GetNode() ? &canvas->sizeWatch_ : nullptr;
       if (watch && watch->Changed({box.rect.width, box.rect.height})) TellSizeChanged(node);
+      if (auto* inner = node.GetComponent<Canvas>(); inner && inner != canvas) inner->laidOut_.Forget();
     });
   }
 }

@@ -31,6 +31,7 @@ class UiSystem {
   /// size since it was last laid out (a change of the screen, a scale factor or a layout field) tells the enabled
   /// components on it (OnRectSizeChanged); then each touch that ends on the button it began on clicks it. A node
   /// laid out for the first time has no earlier size, so it is not told. Runs also while time stands still.
+  /// A canvas is laid out only when its size or the tree below it changed since its last layout.
   void Update(Scene& scene);
 
   /// The button a touch at `point` (screen pixels from the bottom left) reaches, or nullptr: the first raycast
