@@ -10,13 +10,13 @@ BaseObjectScene* LandingPlatformOn(const platform::Node& node) {
 }
 
 bool IsFalling(const BaseObjectScene& platform) {
-  if (const auto* laid = dynamic_cast<const Platform*>(&platform)) return laid->IsFall;
-  const auto* pooled = dynamic_cast<const PlatformBase*>(&platform);
+  if (const auto* laid = platform.As<Platform>()) return laid->IsFall;
+  const auto* pooled = platform.As<PlatformBase>();
   return pooled && pooled->IsFall;
 }
 
 bool IsLying(const BaseObjectScene& platform) {
-  if (const auto* laid = dynamic_cast<const Platform*>(&platform)) return laid->IsLie;
-  const auto* pooled = dynamic_cast<const PlatformBase*>(&platform);
+  if (const auto* laid = platform.As<Platform>()) return laid->IsLie;
+  const auto* pooled = platform.As<PlatformBase>();
   return pooled && pooled->IsLie;
 }

@@ -56,7 +56,7 @@ void LaneAhead::Collect(platform::Node& node, float fromZ, float toZ) {
 }
 
 platform::Vec3 LaneAhead::PlaceOf(BaseObjectScene& platform, float heroZ) {
-  auto* mover = dynamic_cast<PlatformMove*>(&platform);
+  auto* mover = platform.As<PlatformMove>();
   const platform::Vec3 now = platform.Position();
   if (!mover) return now;
   const auto known = std::find_if(movers.begin(), movers.end(),

@@ -19,7 +19,7 @@ PlatformInfo ToPlatformInfo(const Platform& platform) {
   info.IsLie = platform.IsLie;
   info.IsSave = platform.IsSave;
   // Two-axis movers are movers too; every other platform keeps the record's defaults.
-  if (const auto* mover = dynamic_cast<const PlatformMove*>(&platform)) {
+  if (const auto* mover = platform.As<PlatformMove>()) {
     info.IsMoveLeft = mover->isMoveLeft;
     info.IsMoveRight = mover->isMoveRight;
     info.IsMoveUp = mover->isMoveUp;

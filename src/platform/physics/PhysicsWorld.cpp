@@ -95,7 +95,7 @@ void PhysicsWorld::Add(RigidBody& body) {
   body.body_->setUserIndex(NextId());
   Node& node = body.GetNode();
   for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-    auto* collider = dynamic_cast<Collider*>(&node.ComponentAt(i));
+    auto* collider = node.ComponentAt(i).As<Collider>();
     if (collider && collider->slot_ >= 0 && !collider->body_) Link(body, *collider);
   }
 }
@@ -147,7 +147,7 @@ void PhysicsWorld::TakeMoves() {
   moves_.Take(MoveLog::kPhysics, [this](Node& moved) {
     moved.Visit([this](Node& node) {
       for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* collider = dynamic_cast<Collider*>(&node.ComponentAt(i));
+        auto* collider = node.ComponentAt(i).As<Collider>();
         if (collider && collider->slot_ >= 0) Look(*collider);
       }
     });

@@ -54,7 +54,7 @@ void Visibility::TakeMoves(Scene& scene) {
   scene.Moves().Take(MoveLog::kVisibility, [this](Node& moved) {
     moved.Visit([this](Node& node) {
       for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* renderer = dynamic_cast<Renderer*>(&node.ComponentAt(i));
+        auto* renderer = node.ComponentAt(i).As<Renderer>();
         if (renderer && renderer->visibilitySlot_ >= 0) Refit(renderer->visibilitySlot_);
       }
     });

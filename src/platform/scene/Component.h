@@ -47,6 +47,10 @@ class Component : public Object {
   /// by, see KindList) a compare of a few type tags; for an interface it implements, the language's cast.
   template <class T>
   T* As();
+  template <class T>
+  const T* As() const {
+    return const_cast<Component*>(this)->As<const T>();
+  }
 
   /// When created: every reference field is already resolved, but other components may not have been created yet.
   virtual void OnCreate() {}

@@ -38,7 +38,7 @@ void CollectUi(Scene& scene, PixelSize screen, UiDrawList& list) {
       Color tint = ButtonTint(node);
       tint.a *= AnimatedAlpha(node);
       for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i));
+        auto* graphic = node.ComponentAt(i).As<Graphic>();
         if (graphic && graphic->Enabled()) graphic->Draw(rect, factor * box.scale.y, tint, quads);
       }
     });

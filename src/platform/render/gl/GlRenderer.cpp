@@ -133,7 +133,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   const double now = scene.Time();
   for (const Renderer* renderer : renderers_) {
     if (!renderer->GetNode().ActiveInHierarchy() || !view.frustum.Intersects(renderer->WorldBounds())) continue;
-    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
+    if (const auto* mesh = renderer->As<MeshRenderer>()) {
       float alpha = 1;
       const glm::mat4 model = AnimatedWorldMatrix(mesh->GetNode(), alpha);
       const bool seeThrough = alpha < 1 || std::any_of(mesh->Materials().begin(), mesh->Materials().end(),
@@ -143,11 +143,11 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
       } else {
         DrawMesh(*mesh, model, alpha);
       }
-    } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+    } else if (const auto* sprite = renderer->As<SpriteRenderer>()) {
       AddSprite(view, *sprite);
-    } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+    } else if (const auto* trail = renderer->As<TrailRenderer>()) {
       AddTrail(view, *trail, now);
-    } else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer)) {
+    } else if (const auto* emitter = renderer->As<ParticleEmitter>()) {
       AddParticles(view, *emitter);
     }
   }
