@@ -73,6 +73,12 @@ void BM_RenderGameScene(benchmark::State& state) {
   state.counters["frame_worst_after_first_ms"] = *std::max_element(frames.begin() + 1, frames.end());
   state.counters["draw_median_ms"] = Median(draws);
   state.counters["draw_worst_ms"] = *std::max_element(draws.begin(), draws.end());
+  // What the menu's last frame asked of the GPU.
+  const platform::gl::DrawStats& drawn = renderer.LastFrameStats();
+  state.counters["draw_calls"] = drawn.drawCalls;
+  state.counters["triangles"] = drawn.triangles;
+  state.counters["texture_binds"] = drawn.textureBinds;
+  state.counters["program_switches"] = drawn.programSwitches;
 }
 
 BENCHMARK(BM_RenderGameScene)->Iterations(1)->Unit(benchmark::kMillisecond);

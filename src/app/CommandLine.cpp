@@ -105,7 +105,9 @@ constexpr FlagOption kFlagOptions[] = {
     {"--fullscreen", "Start in fullscreen", &Options::fullscreen},
     {"--show-fps", "Show the frame rate (F3 shows or hides it)", &Options::showFps},
     {"--verbose", "Write the game's log lines on standard error too", &Options::verbose},
-    {"--stats", "After a headless run, print the scene's node and instantiation figures", &Options::stats},
+    {"--stats",
+     "After a headless run, print the scene's node and instantiation figures; after a screenshot, what its frame drew",
+     &Options::stats},
     {"--check", "With --export: write nothing, fail when a file is out of date", &Options::check},
 };
 

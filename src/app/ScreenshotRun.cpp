@@ -31,7 +31,15 @@ void RunFrames(platform::Engine& engine, std::optional<std::uint64_t> frames) {
 
 }  // namespace
 
-int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, std::optional<std::uint64_t> frames) {
+std::string FormatDrawStats(const platform::gl::DrawStats& stats) {
+  char line[160];
+  std::snprintf(line, sizeof line, "draws calls=%u triangles=%u texture_binds=%u program_switches=%u",
+                stats.drawCalls, stats.triangles, stats.textureBinds, stats.programSwitches);
+  return line;
+}
+
+int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, std::optional<std::uint64_t> frames,
+                  bool stats) {
   const platform::PixelSize size = engine.ScreenSize();
   std::optional<platform::Window> window;  // never shown: it only carries the OpenGL context
   std::optional<platform::gl::RenderTarget> target;
@@ -58,6 +66,7 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
     std::fprintf(stderr, "hopway: cannot write %s: %s\n", file.string().c_str(), error.c_str());
     return 1;
   }
+  if (stats) std::printf("%s\n", FormatDrawStats(renderer->LastFrameStats()).c_str());
   return 0;
 }
 

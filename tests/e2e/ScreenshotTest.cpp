@@ -158,6 +158,15 @@ TEST_F(ScreenshotTest, WithoutFramesThePictureIsTheFirstFrameAfterTheOpening) {
   EXPECT_LT(veiledSky / samples, 300) << "the transition's slate";
 }
 
+// What a frame asks of the GPU, counted in the renderer: a box is 12 triangles, its top face drawn with its first
+// material and the other five with its second.
+TEST_F(ScreenshotTest, StatsCountTheDrawsTrianglesBindsAndProgramsOfThePicturesFrame) {
+  const Result result = Run("--data " + fixture + " --size 64x64 --stats --screenshot " + (folder / "box.png").string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("draws calls=2 triangles=12 texture_binds=2 program_switches=2"));
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
   const auto file = folder / "no such folder" / "x.png";
   const Result result = Run("--data " + fixture + " --size 64x64 --screenshot '" + file.string() + "'");

@@ -44,9 +44,9 @@ void FlatBatch::Upload() {
                GL_STREAM_DRAW);
 }
 
-void FlatBatch::Draw(const Piece& piece) const {
-  glBindTexture(GL_TEXTURE_2D, piece.texture);
-  glDrawArrays(GL_TRIANGLES, piece.first, piece.count);
+void FlatBatch::Draw(const Piece& piece, DrawCounter& counter) const {
+  counter.BindTexture(piece.texture);
+  counter.DrawArrays(piece.first, piece.count);
 }
 
 }  // namespace platform::gl

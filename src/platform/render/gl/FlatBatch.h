@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "platform/render/gl/DrawCounter.h"
 #include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {
@@ -42,7 +43,7 @@ class FlatBatch {
   std::vector<Piece>& Pieces() { return pieces_; }
   /// Sends the vertices to the GPU and binds them for drawing pieces.
   void Upload();
-  void Draw(const Piece& piece) const;
+  void Draw(const Piece& piece, DrawCounter& counter) const;
 
  private:
   std::vector<FlatVertex> vertices_;

@@ -16,7 +16,7 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  void Use() const { glUseProgram(program_); }
+  GLuint Id() const { return program_; }
   /// The location of a uniform; -1 (ignored by glUniform*) when the program does not use it.
   GLint Uniform(const char* name);
 

@@ -90,6 +90,7 @@ void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
+  counter_.StartFrame();
 
   DrawUi(ui.behindScene, size);
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
@@ -114,7 +115,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   const View view{camera.ViewProjection(), glm::vec3(inverseView[3]), glm::vec3(inverseView[0]),
                   glm::vec3(inverseView[1]), camera.ViewFrustum()};
 
-  lit_.Use();
+  counter_.UseProgram(lit_.Id());
   glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
   glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
@@ -157,7 +158,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
   for (const SeeThroughMesh& each : seeThrough_) DrawMesh(*each.mesh, each.model, each.alpha);
-  flat_.Use();
+  counter_.UseProgram(flat_.Id());
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(flat_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
   glUniform1i(flat_.Uniform("uTexture"), 0);
@@ -188,10 +189,9 @@ void GlRenderer::DrawMesh(const MeshRenderer& mesh, const glm::mat4& model, floa
     glUniform4f(lit_.Uniform("uColor"), material->color.r, material->color.g, material->color.b,
                 material->color.a * alpha);
     glUniform1i(lit_.Uniform("uPattern"), static_cast<int>(material->pattern));
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material->texture));
+    counter_.BindTexture(textures_.Get(material->texture));
     const IndexRange range = gpu.slots[slot];
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)));
+    counter_.DrawElements(static_cast<GLsizei>(range.count), range.first);
   }
   glBindVertexArray(0);
 }
@@ -279,7 +279,7 @@ void GlRenderer::DrawFlat() {
   batch_.Upload();
   for (const FlatBatch::Piece& piece : pieces) {
     glUniform1i(flat_.Uniform("uShape"), piece.shape);
-    batch_.Draw(piece);
+    batch_.Draw(piece, counter_);
   }
   glBindVertexArray(0);
 }
@@ -297,7 +297,7 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
                    {{r.x + r.width, r.y + r.height, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
                    {{r.x, r.y + r.height, 0}, {uv.x, uv.y + uv.height}, color});
   }
-  flat_.Use();
+  counter_.UseProgram(flat_.Id());
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.width), static_cast<float>(size.height), 0.0f);
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(pixels));
   glUniform3f(flat_.Uniform("uCameraPosition"), 0, 0, 0);
@@ -308,7 +308,7 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   batch_.Upload();
-  for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece);
+  for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece, counter_);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/gl/DrawCounter.h"
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/MeshCache.h"
@@ -38,6 +39,8 @@ class GlRenderer {
   void DrawFrame(Scene& scene, PixelSize size);
   /// Draws the scene with a given interface.
   void Draw(Scene& scene, PixelSize size, const UiDrawList& ui);
+  /// What the last frame drawn asked of the GPU.
+  const DrawStats& LastFrameStats() const { return counter_.Stats(); }
 
  private:
   struct View;
@@ -58,6 +61,7 @@ class GlRenderer {
   void DrawFlat();
   void DrawUi(const std::vector<UiQuad>& quads, PixelSize size);
 
+  DrawCounter counter_;
   GlProgram lit_;
   GlProgram flat_;
   MeshCache meshes_;
