@@ -159,12 +159,37 @@ TEST_F(ScreenshotTest, WithoutFramesThePictureIsTheFirstFrameAfterTheOpening) {
 }
 
 // What a frame asks of the GPU, counted in the renderer: a box is 12 triangles, its top face drawn with its first
-// material and the other five with its second.
+// material and the other five with its second, both plain white.
 TEST_F(ScreenshotTest, StatsCountTheDrawsTrianglesBindsAndProgramsOfThePicturesFrame) {
   const Result result = Run("--data " + fixture + " --size 64x64 --stats --screenshot " + (folder / "box.png").string());
   SKIP_WITHOUT_GRAPHICS(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, HasSubstr("draws calls=2 triangles=12 texture_binds=2 program_switches=2"));
+  EXPECT_THAT(result.output, HasSubstr("draws calls=2 triangles=12 texture_binds=1 program_switches=2"));
+}
+
+/// The figures of a `--stats` line: draw calls and triangles.
+struct Drawn {
+  int calls = -1, triangles = -1;
+};
+
+Drawn DrawnIn(const std::string& output) {
+  Drawn drawn;
+  const auto at = output.find("draws calls=");
+  if (at != std::string::npos) std::sscanf(output.c_str() + at, "draws calls=%d triangles=%d", &drawn.calls, &drawn.triangles);
+  return drawn;
+}
+
+// Copies of a mesh go to the GPU together whatever their colours and patterns: four platforms are as many draws as
+// one, and as many triangles as four.
+TEST_F(ScreenshotTest, PlatformsThatShareAMeshAreOneDrawForEachOfItsSlots) {
+  const Result four = Run("--data " + fixture + " --scene Patterns --size 64x64 --stats --screenshot " +
+                          (folder / "four.png").string());
+  SKIP_WITHOUT_GRAPHICS(four);
+  ASSERT_EQ(four.exitCode, 0) << four.output;
+  const Drawn drawn = DrawnIn(four.output);
+  EXPECT_EQ(drawn.calls, 2) << "the top, then the sides";
+  EXPECT_EQ(drawn.triangles % 4, 0);
+  EXPECT_GT(drawn.triangles, 4 * 12) << "rounded boxes";
 }
 
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {

@@ -5,11 +5,15 @@
 namespace platform::gl {
 
 void DrawCounter::UseProgram(GLuint program) {
+  if (program == program_) return;
+  program_ = program;
   glUseProgram(program);
   ++stats_.programSwitches;
 }
 
 void DrawCounter::BindTexture(GLuint texture) {
+  if (texture == texture_) return;
+  texture_ = texture;
   glBindTexture(GL_TEXTURE_2D, texture);
   ++stats_.textureBinds;
 }

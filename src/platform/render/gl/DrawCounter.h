@@ -16,11 +16,16 @@ struct DrawStats {
   friend bool operator==(const DrawStats&, const DrawStats&) = default;
 };
 
-/// The renderer's way to draw, bind textures and switch programs: every call goes through here and is counted.
+/// The renderer's way to draw, bind textures and switch programs: every call goes through here and is counted. A
+/// texture or program that is bound already is not bound again (so whatever else binds a texture must put back
+/// the one it found: KeepTextureBinding).
 class DrawCounter {
  public:
-  /// Starts a new frame's figures.
-  void StartFrame() { stats_ = {}; }
+  /// Starts a new frame's figures; what was bound before is not taken for granted.
+  void StartFrame() {
+    stats_ = {};
+    texture_ = program_ = kUnknown;
+  }
   /// The figures since StartFrame().
   const DrawStats& Stats() const { return stats_; }
 
@@ -31,7 +36,11 @@ class DrawCounter {
   void DrawArrays(GLint first, GLsizei vertexCount);
 
  private:
+  static constexpr GLuint kUnknown = ~GLuint{0};
+
   DrawStats stats_;
+  GLuint texture_ = kUnknown;
+  GLuint program_ = kUnknown;
 };
 
 }  // namespace platform::gl

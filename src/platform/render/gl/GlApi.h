@@ -26,4 +26,17 @@ inline constexpr ContextVersion kContextVersion{3, 3, false};
 inline constexpr const char* kShaderVersionLine = "#version 330 core\n";
 #endif
 
+/// Puts back the 2D texture bound when it was made, for uploads in the middle of a frame's drawing: the renderer
+/// does not bind again what it knows to be bound.
+class KeepTextureBinding {
+ public:
+  KeepTextureBinding() { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound_); }
+  ~KeepTextureBinding() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound_)); }
+  KeepTextureBinding(const KeepTextureBinding&) = delete;
+  KeepTextureBinding& operator=(const KeepTextureBinding&) = delete;
+
+ private:
+  GLint bound_ = 0;
+};
+
 }  // namespace platform::gl

@@ -142,7 +142,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
       if (seeThrough) {
         seeThrough_.push_back({mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
       } else {
-        DrawMesh(*mesh, model, alpha);
+        AddMesh(*mesh, model, alpha);
       }
     } else if (const auto* sprite = renderer->As<SpriteRenderer>()) {
       AddSprite(view, *sprite);
@@ -153,11 +153,17 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
     }
   }
 
+  instances_.Draw(counter_);
+
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
-  for (const SeeThroughMesh& each : seeThrough_) DrawMesh(*each.mesh, each.model, each.alpha);
+  // One by one, back to front, so that each blends over what lies behind it.
+  for (const SeeThroughMesh& each : seeThrough_) {
+    AddMesh(*each.mesh, each.model, each.alpha);
+    instances_.Draw(counter_);
+  }
   counter_.UseProgram(flat_.Id());
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(flat_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
@@ -168,32 +174,20 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::DrawMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha) {
+void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha) {
   const Vec3 size = mesh.Size();
   const GpuMesh& gpu = meshes_.Get(mesh.Mesh(), {size.x, size.y, size.z});
-  if (gpu.twoSided) {
-    glDisable(GL_CULL_FACE);
-  } else {
-    glEnable(GL_CULL_FACE);
-  }
-  glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glBindVertexArray(gpu.vertexArray);
+  MeshInstance instance{model, glm::inverseTranspose(glm::mat3(model))};
   const auto& materials = mesh.Materials();
   static const Material kPlain;
   for (std::size_t slot = 0; slot < gpu.slots.size(); ++slot) {
     // A list shorter than the mesh's slots paints the remaining slots with its last material.
     const Material* material = materials.empty() ? &kPlain : materials[std::min(slot, materials.size() - 1)].get();
     if (!material) material = &kPlain;
-    glUniform4f(lit_.Uniform("uColor"), material->color.r, material->color.g, material->color.b,
-                material->color.a * alpha);
-    glUniform1i(lit_.Uniform("uPattern"), static_cast<int>(material->pattern));
-    counter_.BindTexture(textures_.Get(material->texture));
-    const IndexRange range = gpu.slots[slot];
-    counter_.DrawElements(static_cast<GLsizei>(range.count), range.first);
+    instance.color = {material->color.r, material->color.g, material->color.b, material->color.a * alpha};
+    instance.pattern = static_cast<float>(material->pattern);
+    instances_.Add(gpu, slot, textures_.Get(material->texture), instance);
   }
-  glBindVertexArray(0);
 }
 
 void GlRenderer::AddSprite(const View& view, const SpriteRenderer& sprite) {

@@ -8,6 +8,7 @@
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/MeshCache.h"
+#include "platform/render/gl/MeshInstances.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/render/gl/TrailHistory.h"
 #include "platform/ui/UiDrawList.h"
@@ -53,8 +54,8 @@ class GlRenderer {
 
   void DrawView(Scene& scene, const Camera& camera);
   void SetFog(GlProgram& program, const Scene& scene);
-  /// The whole mesh, every material slot; see-through meshes are drawn after the solid ones.
-  void DrawMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha);
+  /// Every material slot of the mesh, to be drawn with the pass's other copies of it.
+  void AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha);
   void AddSprite(const View& view, const SpriteRenderer& sprite);
   void AddTrail(const View& view, const TrailRenderer& trail, double now);
   void AddParticles(const View& view, const ParticleEmitter& emitter);
@@ -68,6 +69,7 @@ class GlRenderer {
   TextureCache textures_;
   TrailHistory trails_;
   FlatBatch batch_;
+  MeshInstances instances_;
   // Kept from frame to frame for their storage.
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;

@@ -26,19 +26,26 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec2 aPattern;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per copy of the mesh: drawn instanced.
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aColor;
+layout(location = 12) in float aPatternKind;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vPattern;
 out float vDistance;
+flat out vec4 vColor;
+flat out int vPatternKind;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
   vPattern = aPattern;
+  vColor = aColor;
+  vPatternKind = int(aPatternKind + 0.5);
   vDistance = length(world.xyz - uCameraPosition);
   gl_Position = uViewProjection * world;
 }
@@ -52,9 +59,9 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec2 vPattern;
 in float vDistance;
-uniform vec4 uColor;
+flat in vec4 vColor;
+flat in int vPatternKind;  // 0 none, 1 stripes, 2 dots, 3 checks
 uniform sampler2D uTexture;
-uniform int uPattern;  // 0 none, 1 stripes, 2 dots, 3 checks
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -69,13 +76,13 @@ float Band(float x) {
 
 // How much of the pattern's second shade a point takes; patterns are sized in the mesh's units.
 float PatternMask(vec2 p) {
-  if (uPattern == 1) return Band((p.x + p.y) / 1.2);
-  if (uPattern == 3) {
+  if (vPatternKind == 1) return Band((p.x + p.y) / 1.2);
+  if (vPatternKind == 3) {
     float a = Band(p.x / 2.4 + 0.25);
     float b = Band(p.y / 2.4 + 0.25);
     return a + b - 2.0 * a * b;
   }
-  if (uPattern == 2) {
+  if (vPatternKind == 2) {
     vec2 cell = fract(p / 1.2) - 0.5;
     float distance = length(cell);
     float width = max(fwidth(distance), 0.0001);
@@ -85,9 +92,9 @@ float PatternMask(vec2 p) {
 }
 
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv);
+  vec4 base = vColor * texture(uTexture, vUv);
   float mask = PatternMask(vPattern);
-  vec3 second = uPattern == 2 ? mix(base.rgb, vec3(1.0), 0.65) : base.rgb * 0.68;
+  vec3 second = vPatternKind == 2 ? mix(base.rgb, vec3(1.0), 0.65) : base.rgb * 0.68;
   vec3 albedo = mix(base.rgb, second, mask);
   vec3 normal = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
   vec3 light = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);

@@ -1,8 +1,7 @@
 #include "platform/render/gl/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include "platform/Log.h"
+#include "platform/render/gl/ImageFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 
@@ -10,6 +9,7 @@ namespace platform::gl {
 namespace {
 
 GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+  const KeepTextureBinding kept;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -58,22 +58,13 @@ GLuint TextureCache::Load(std::string_view resourcePath) {
                (resources_.DataFolder() / "Resources").string());
     return white_;
   }
-  SDL_Surface* loaded = IMG_Load(file->string().c_str());
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log::Error(file->string() + ": cannot be read as an image: " + IMG_GetError());
+  std::string error;
+  const std::optional<PixelImage> image = ReadImage(*file, error);
+  if (!image) {
+    Log::Error(file->string() + ": cannot be read as an image: " + error);
     return white_;
   }
-  // Rows are copied tightly packed, whatever pitch the surface has.
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  for (int row = 0; row < rgba->h; ++row) {
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
-    std::copy(source, source + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
-  }
-  const GLuint texture = Upload(rgba->w, rgba->h, pixels.data(), true);
-  SDL_FreeSurface(rgba);
-  return texture;
+  return Upload(image->width, image->height, image->rgba.data(), true);
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) {
