@@ -192,6 +192,28 @@ TEST_F(ScreenshotTest, PlatformsThatShareAMeshAreOneDrawForEachOfItsSlots) {
   EXPECT_GT(drawn.triangles, 4 * 12) << "rounded boxes";
 }
 
+// The interface's sprites share one texture: a sprite, the right half of another and a plain rectangle are one
+// draw, each showing what it showed from a texture of its own.
+TEST_F(ScreenshotTest, InterfaceSpritesTheirPartsAndPlainRectanglesAreOneDraw) {
+  const auto file = folder / "atlas.png";
+  const Result result = Run("--data " + fixture + " --scene Atlas --size 64x64 --stats --screenshot " + file.string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(DrawnIn(result.output).calls, 1) << result.output;
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  struct Case {
+    const char* what;
+    int x, y;
+    Rgb expected;
+  };
+  for (const Case& each : {Case{"the red sprite", 16, 32, {255, 0, 0}}, {"its corner", 0, 0, {255, 0, 0}},
+                           {"the magenta half of the yellow and magenta sprite", 52, 16, {255, 0, 255}},
+                           {"the plain green rectangle", 48, 48, {0, 255, 0}}}) {
+    EXPECT_EQ(picture.At(each.x, each.y), each.expected) << each.what;
+  }
+}
+
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {
   const auto file = folder / "no such folder" / "x.png";
   const Result result = Run("--data " + fixture + " --size 64x64 --screenshot '" + file.string() + "'");

@@ -1,5 +1,6 @@
 #include "platform/render/gl/FlatBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/render/gl/VertexAttribute.h"
@@ -28,12 +29,33 @@ void FlatBatch::Clear() {
 }
 
 void FlatBatch::Begin(GLuint texture, int shape, float depth) {
+  if (!pieces_.empty()) {
+    const Piece& last = pieces_.back();
+    if (last.texture == texture && last.shape == shape && last.depth == depth) return;
+  }
   pieces_.push_back({texture, shape, depth, static_cast<GLint>(vertices_.size()), 0});
 }
 
 void FlatBatch::AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d) {
   vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
   pieces_.back().count += 6;
+}
+
+void FlatBatch::SortBackToFront() {
+  std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
+  sortedVertices_.clear();
+  sortedPieces_.clear();
+  for (const Piece& piece : pieces_) {
+    if (sortedPieces_.empty() || sortedPieces_.back().texture != piece.texture ||
+        sortedPieces_.back().shape != piece.shape) {
+      sortedPieces_.push_back({piece.texture, piece.shape, piece.depth, static_cast<GLint>(sortedVertices_.size()), 0});
+    }
+    sortedVertices_.insert(sortedVertices_.end(), vertices_.begin() + piece.first,
+                           vertices_.begin() + piece.first + piece.count);
+    sortedPieces_.back().count += piece.count;
+  }
+  std::swap(vertices_, sortedVertices_);
+  std::swap(pieces_, sortedPieces_);
 }
 
 void FlatBatch::Upload() {

@@ -35,12 +35,16 @@ class FlatBatch {
   FlatBatch& operator=(const FlatBatch&) = delete;
 
   void Clear();
-  /// Starts a piece; the quads and triangles added until the next Begin belong to it.
+  /// Starts a piece; the quads and triangles added until the next Begin belong to it. A piece like the last one (the
+  /// same texture, shape and depth) goes on with the last one instead: they are drawn together.
   void Begin(GLuint texture, int shape, float depth);
   /// Two triangles over four corners given in order round the quad.
   void AddQuad(const FlatVertex& a, const FlatVertex& b, const FlatVertex& c, const FlatVertex& d);
 
-  std::vector<Piece>& Pieces() { return pieces_; }
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  /// Puts the pieces in the order they are to be drawn, the farthest first (pieces at one depth keep their order),
+  /// and their vertices in that order too, so that neighbours with the same texture and shape become one piece.
+  void SortBackToFront();
   /// Sends the vertices to the GPU and binds them for drawing pieces.
   void Upload();
   void Draw(const Piece& piece, DrawCounter& counter) const;
@@ -48,6 +52,9 @@ class FlatBatch {
  private:
   std::vector<FlatVertex> vertices_;
   std::vector<Piece> pieces_;
+  // Kept from frame to frame for their storage, for sorting.
+  std::vector<FlatVertex> sortedVertices_;
+  std::vector<Piece> sortedPieces_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
 };

@@ -49,6 +49,15 @@ glm::mat4 AnimatedWorldMatrix(const Node& node, float& alpha) {
 
 glm::vec3 Transform(const glm::mat4& matrix, glm::vec3 point) { return glm::vec3(matrix * glm::vec4(point, 1)); }
 
+/// The part `part` of a region `whole` of a texture, both in texture coordinates.
+UvRect Within(const UvRect& whole, const UvRect& part) {
+  return {whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+          part.height * whole.height};
+}
+
+/// The interface's sprites are the images directly in "UI/".
+constexpr const char* kInterfaceSpriteFolder = "UI";
+
 }  // namespace
 
 struct GlRenderer::View {
@@ -64,7 +73,8 @@ struct GlRenderer::View {
 GlRenderer::GlRenderer(const Resources& resources)
     : lit_(kLitVertexShader, kLitFragmentShader),
       flat_(kFlatVertexShader, kFlatFragmentShader),
-      textures_(resources) {}
+      textures_(resources),
+      atlas_(resources, kInterfaceSpriteFolder) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -91,6 +101,7 @@ void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   counter_.StartFrame();
+  atlas_.StartFrame();
 
   DrawUi(ui.behindScene, size);
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
@@ -142,7 +153,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
       if (seeThrough) {
         seeThrough_.push_back({mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
       } else {
-        AddMesh(*mesh, model, alpha);
+        AddMesh(*mesh, model, alpha, MeshInstances::Order::kAny);
       }
     } else if (const auto* sprite = renderer->As<SpriteRenderer>()) {
       AddSprite(view, *sprite);
@@ -159,11 +170,9 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   glDepthMask(GL_FALSE);
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
-  // One by one, back to front, so that each blends over what lies behind it.
-  for (const SeeThroughMesh& each : seeThrough_) {
-    AddMesh(*each.mesh, each.model, each.alpha);
-    instances_.Draw(counter_);
-  }
+  // Back to front, so that each blends over what lies behind it: neighbours in that order share a draw.
+  for (const SeeThroughMesh& each : seeThrough_) AddMesh(*each.mesh, each.model, each.alpha, MeshInstances::Order::kAsAdded);
+  instances_.Draw(counter_);
   counter_.UseProgram(flat_.Id());
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(flat_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
@@ -174,7 +183,7 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   glDisable(GL_BLEND);
 }
 
-void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha) {
+void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order) {
   const Vec3 size = mesh.Size();
   const GpuMesh& gpu = meshes_.Get(mesh.Mesh(), {size.x, size.y, size.z});
   MeshInstance instance{model, glm::inverseTranspose(glm::mat3(model))};
@@ -186,7 +195,7 @@ void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float
     if (!material) material = &kPlain;
     instance.color = {material->color.r, material->color.g, material->color.b, material->color.a * alpha};
     instance.pattern = static_cast<float>(material->pattern);
-    instances_.Add(gpu, slot, textures_.Get(material->texture), instance);
+    instances_.Add(gpu, slot, textures_.Get(material->texture), instance, order);
   }
 }
 
@@ -265,28 +274,40 @@ void GlRenderer::AddParticles(const View& view, const ParticleEmitter& emitter) 
 }
 
 void GlRenderer::DrawFlat() {
-  auto& pieces = batch_.Pieces();
-  if (pieces.empty()) return;
-  std::stable_sort(pieces.begin(), pieces.end(),
-                   [](const FlatBatch::Piece& a, const FlatBatch::Piece& b) { return a.depth > b.depth; });
+  if (batch_.Pieces().empty()) return;
+  batch_.SortBackToFront();
   glDisable(GL_CULL_FACE);
   batch_.Upload();
-  for (const FlatBatch::Piece& piece : pieces) {
+  for (const FlatBatch::Piece& piece : batch_.Pieces()) {
     glUniform1i(flat_.Uniform("uShape"), piece.shape);
     batch_.Draw(piece, counter_);
   }
   glBindVertexArray(0);
 }
 
+GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
+  if (quad.pixels) {
+    if (const auto placed = atlas_.Pixels(quad.pixels)) return {atlas_.Texture(), Within(*placed, quad.uv)};
+    return {textures_.Get(quad.pixels), quad.uv};
+  }
+  if (quad.texture.empty()) return {atlas_.Texture(), atlas_.White()};
+  // A part outside the image would show the atlas's neighbours where its own texture repeats its edges.
+  const bool inside = quad.uv.x >= 0 && quad.uv.y >= 0 && quad.uv.x + quad.uv.width <= 1 && quad.uv.y + quad.uv.height <= 1;
+  if (const auto placed = inside ? atlas_.Sprite(quad.texture) : std::nullopt) {
+    return {atlas_.Texture(), Within(*placed, quad.uv)};
+  }
+  return {textures_.Get(quad.texture), quad.uv};
+}
+
 void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
   if (quads.empty()) return;
   batch_.Clear();
   for (const UiQuad& quad : quads) {
-    const GLuint texture = quad.pixels ? textures_.Get(quad.pixels) : textures_.Get(quad.texture);
+    const UiSource source = SourceOf(quad);
     const glm::vec4 color = ToVec4(quad.color);
     const PixelRect& r = quad.rect;
-    const UvRect& uv = quad.uv;
-    batch_.Begin(texture, 0, 0);
+    const UvRect& uv = source.uv;
+    batch_.Begin(source.texture, 0, 0);
     batch_.AddQuad({{r.x, r.y, 0}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, 0}, {uv.x + uv.width, uv.y}, color},
                    {{r.x + r.width, r.y + r.height, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
                    {{r.x, r.y + r.height, 0}, {uv.x, uv.y + uv.height}, color});

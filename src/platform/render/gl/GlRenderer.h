@@ -11,6 +11,7 @@
 #include "platform/render/gl/MeshInstances.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/render/gl/TrailHistory.h"
+#include "platform/render/gl/UiAtlas.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace platform {
@@ -55,11 +56,17 @@ class GlRenderer {
   void DrawView(Scene& scene, const Camera& camera);
   void SetFog(GlProgram& program, const Scene& scene);
   /// Every material slot of the mesh, to be drawn with the pass's other copies of it.
-  void AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha);
+  void AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order);
   void AddSprite(const View& view, const SpriteRenderer& sprite);
   void AddTrail(const View& view, const TrailRenderer& trail, double now);
   void AddParticles(const View& view, const ParticleEmitter& emitter);
   void DrawFlat();
+  struct UiSource {
+    GLuint texture;
+    UvRect uv;
+  };
+  /// Where a quad's image comes from: the atlas wherever it holds it, so that neighbours share one draw.
+  UiSource SourceOf(const UiQuad& quad);
   void DrawUi(const std::vector<UiQuad>& quads, PixelSize size);
 
   DrawCounter counter_;
@@ -67,6 +74,7 @@ class GlRenderer {
   GlProgram flat_;
   MeshCache meshes_;
   TextureCache textures_;
+  UiAtlas atlas_;
   TrailHistory trails_;
   FlatBatch batch_;
   MeshInstances instances_;

@@ -25,25 +25,35 @@ MeshInstances::MeshInstances() { glGenBuffers(1, &instanceBuffer_); }
 
 MeshInstances::~MeshInstances() { glDeleteBuffers(1, &instanceBuffer_); }
 
-void MeshInstances::Add(const GpuMesh& mesh, std::size_t slot, GLuint texture, const MeshInstance& instance) {
-  auto group = std::find_if(groups_.begin(), groups_.end(), [&](const Group& each) {
-    return each.mesh == &mesh && each.slot == slot && each.texture == texture;
-  });
-  if (group == groups_.end()) group = groups_.insert(groups_.end(), Group{&mesh, slot, texture, {}});
+void MeshInstances::Add(const GpuMesh& mesh, std::size_t slot, GLuint texture, const MeshInstance& instance,
+                        Order order) {
+  const auto used = groups_.begin() + static_cast<std::ptrdiff_t>(used_);
+  auto group = order == Order::kAny
+                   ? std::find_if(groups_.begin(), used, [&](const Group& each) { return each.Holds(&mesh, slot, texture); })
+                   : (used_ > 0 && std::prev(used)->Holds(&mesh, slot, texture) ? std::prev(used) : used);
+  if (group == used) {
+    if (used_ == groups_.size()) groups_.emplace_back();
+    group = groups_.begin() + static_cast<std::ptrdiff_t>(used_++);
+    group->mesh = &mesh;
+    group->slot = slot;
+    group->texture = texture;
+  }
   group->instances.push_back(instance);
 }
 
 void MeshInstances::Draw(DrawCounter& counter) {
   uploaded_.clear();
-  for (const Group& group : groups_) uploaded_.insert(uploaded_.end(), group.instances.begin(), group.instances.end());
+  for (std::size_t i = 0; i < used_; ++i) {
+    uploaded_.insert(uploaded_.end(), groups_[i].instances.begin(), groups_[i].instances.end());
+  }
   if (uploaded_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   // A fresh store each pass lets the driver hand out new memory instead of waiting for the last pass's draws.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploaded_.size() * sizeof(MeshInstance)), uploaded_.data(),
                GL_STREAM_DRAW);
   std::size_t first = 0;
-  for (Group& group : groups_) {
-    if (group.instances.empty()) continue;
+  for (std::size_t i = 0; i < used_; ++i) {
+    Group& group = groups_[i];
     const GpuMesh& mesh = *group.mesh;
     if (mesh.twoSided) {
       glDisable(GL_CULL_FACE);
@@ -58,6 +68,7 @@ void MeshInstances::Draw(DrawCounter& counter) {
     first += group.instances.size();
     group.instances.clear();
   }
+  used_ = 0;
   glBindVertexArray(0);
 }
 

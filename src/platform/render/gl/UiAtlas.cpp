@@ -1,0 +1,169 @@
+#include "platform/render/gl/UiAtlas.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/gl/ImageFile.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/LoadError.h"
+
+namespace platform::gl {
+namespace {
+
+constexpr int kWidth = 2048;  // every OpenGL ES 3.0 device takes textures this wide
+constexpr int kMostSpriteRows = 4096;
+constexpr int kPixelRows = 1024;  // for run-time pixels: a screenful of lines of text on a large phone
+// Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies, so mipmap levels 0 to 4 of each are
+// made of its own texels: as many levels as are kept.
+constexpr int kSpriteMargin = 16;
+constexpr int kMipmapLevels = 4;
+constexpr int kWhiteSide = 16;
+
+struct Loaded {
+  std::string file;
+  PixelImage image;
+  AtlasPlace place;
+};
+
+/// Copies `image` to `place` in `atlas`, and its edge texels out over `margin` texels on each side.
+void Blit(std::vector<std::uint8_t>& atlas, const PixelImage& image, AtlasPlace place, int margin) {
+  for (int y = -margin; y < image.height + margin; ++y) {
+    const int fromY = std::clamp(y, 0, image.height - 1);
+    for (int x = -margin; x < image.width + margin; ++x) {
+      const int fromX = std::clamp(x, 0, image.width - 1);
+      const auto from = static_cast<std::size_t>(fromY * image.width + fromX) * 4;
+      const auto to = static_cast<std::size_t>((place.y + y) * kWidth + place.x + x) * 4;
+      std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
+                  atlas.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+  }
+}
+
+/// The readable images directly in a folder under Resources, by the file each resource path finds.
+std::vector<Loaded> ReadSprites(const Resources& resources, const std::string& folder) {
+  std::vector<Loaded> sprites;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(resources.DataFolder() / "Resources" / folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    std::optional<std::filesystem::path> file;
+    try {
+      file = resources.Find(folder + "/" + entry.path().stem().string());
+    } catch (const LoadError&) {
+      continue;  // refused paths are reported when the sprite is asked for, by its own texture
+    }
+    std::string why;
+    std::optional<PixelImage> image = file ? ReadImage(*file, why) : std::nullopt;
+    if (!image || image->width > UiAtlas::kLargestSprite || image->height > UiAtlas::kLargestSprite) continue;
+    sprites.push_back({file->string(), std::move(*image), {}});
+  }
+  // Tallest first fills the shelves best; then by file, so that every run packs the same.
+  std::sort(sprites.begin(), sprites.end(), [](const Loaded& a, const Loaded& b) {
+    return a.image.height != b.image.height ? a.image.height > b.image.height : a.file < b.file;
+  });
+  return sprites;
+}
+
+}  // namespace
+
+UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
+    : resources_(resources), folder_(folder), pixelShelves_(kWidth, kPixelRows, 1, 1) {
+  std::vector<Loaded> sprites = ReadSprites(resources, folder_);
+  ShelfPacker shelves(kWidth, kMostSpriteRows, kSpriteMargin, kSpriteMargin);
+  const std::optional<AtlasPlace> white = shelves.Place(kWhiteSide, kWhiteSide);
+  std::erase_if(sprites, [&](Loaded& sprite) {
+    const auto place = shelves.Place(sprite.image.width, sprite.image.height);
+    if (place) sprite.place = *place;
+    return !place;
+  });
+  width_ = kWidth;
+  pixelsTop_ = shelves.UsedHeight();
+  height_ = pixelsTop_ + kPixelRows;
+
+  std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4, 0);
+  const PixelImage whitePatch{kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255), 0};
+  Blit(texels, whitePatch, *white, kSpriteMargin);
+  white_ = Uv({white->x + kWhiteSide / 4, white->y + kWhiteSide / 4}, kWhiteSide / 2, kWhiteSide / 2);
+  for (const Loaded& sprite : sprites) {
+    Blit(texels, sprite.image, sprite.place, kSpriteMargin);
+    spritesByFile_.emplace(sprite.file, Uv(sprite.place, sprite.image.width, sprite.image.height));
+  }
+
+  const KeepTextureBinding kept;
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+UiAtlas::~UiAtlas() { glDeleteTextures(1, &texture_); }
+
+UvRect UiAtlas::Uv(AtlasPlace place, int width, int height) const {
+  const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+  return {static_cast<float>(place.x) / w, static_cast<float>(place.y) / h, static_cast<float>(width) / w,
+          static_cast<float>(height) / h};
+}
+
+std::optional<UvRect> UiAtlas::Sprite(std::string_view resourcePath) {
+  auto found = spritesByPath_.find(resourcePath);
+  if (found == spritesByPath_.end()) {
+    std::optional<UvRect> uv;
+    try {
+      const std::optional<std::filesystem::path> file = resources_.Find(resourcePath);
+      const auto packed = file ? spritesByFile_.find(file->string()) : spritesByFile_.end();
+      if (packed != spritesByFile_.end()) uv = packed->second;
+    } catch (const LoadError&) {
+      // Not here: its own texture reports it.
+    }
+    found = spritesByPath_.emplace(std::string(resourcePath), uv).first;
+  }
+  return found->second;
+}
+
+std::optional<UvRect> UiAtlas::Pixels(const std::shared_ptr<const PixelImage>& pixels) {
+  if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
+      pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * pixels->height * 4) {
+    return std::nullopt;
+  }
+  Held& held = pixels_[pixels.get()];
+  const bool same = held.source.lock() == pixels;
+  if (same && held.version == pixels->version) {
+    return Uv({held.place.x, pixelsTop_ + held.place.y}, pixels->width, pixels->height);
+  }
+  // A changed image keeps its room when it still fits; a new one (perhaps at the address of one gone) takes new room.
+  if (!same || pixels->width > held.width || pixels->height > held.height) {
+    const std::optional<AtlasPlace> place = pixelShelves_.Place(pixels->width, pixels->height);
+    if (!place) {
+      pixels_.erase(pixels.get());
+      pixelsFull_ = true;
+      return std::nullopt;
+    }
+    held.place = *place;
+    held.width = pixels->width;
+    held.height = pixels->height;
+  }
+  held.source = pixels;
+  held.version = pixels->version;
+  const KeepTextureBinding kept;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, held.place.x, pixelsTop_ + held.place.y, pixels->width, pixels->height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, pixels->rgba.data());
+  return Uv({held.place.x, pixelsTop_ + held.place.y}, pixels->width, pixels->height);
+}
+
+void UiAtlas::StartFrame() {
+  std::erase_if(pixels_, [](const auto& entry) { return entry.second.source.expired(); });
+  if (!pixelsFull_) return;
+  pixels_.clear();
+  pixelShelves_.Clear();
+  pixelsFull_ = false;
+}
+
+}  // namespace platform::gl
