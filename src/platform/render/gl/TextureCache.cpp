@@ -2,32 +2,32 @@
 
 #include "platform/Log.h"
 #include "platform/render/gl/ImageFile.h"
+#include "platform/render/gl/Mipmaps.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform::gl {
 namespace {
 
-GLuint Upload(int width, int height, const void* rgba, bool mipmaps) {
+/// Every level down to 1 × 1.
+constexpr int kAllLevels = 1000;
+
+GLuint Upload(const PixelImage& image, bool mipmaps) {
   const KeepTextureBinding kept;
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  UploadMipmapped(image, mipmaps ? kAllLevels : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   return texture;
 }
 
 }  // namespace
 
 TextureCache::TextureCache(const Resources& resources) : resources_(resources) {
-  const std::uint8_t white[] = {255, 255, 255, 255};
-  white_ = Upload(1, 1, white, false);
+  white_ = Upload(PixelImage{1, 1, {255, 255, 255, 255}, 0}, false);
 }
 
 TextureCache::~TextureCache() {
@@ -64,7 +64,7 @@ GLuint TextureCache::Load(std::string_view resourcePath) {
     Log::Error(file->string() + ": cannot be read as an image: " + error);
     return white_;
   }
-  return Upload(image->width, image->height, image->rgba.data(), true);
+  return Upload(*image, true);
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) {
@@ -78,7 +78,7 @@ GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) {
     return uploaded.texture;
   }
   if (uploaded.texture) glDeleteTextures(1, &uploaded.texture);
-  uploaded = {pixels, pixels->version, Upload(pixels->width, pixels->height, pixels->rgba.data(), false)};
+  uploaded = {pixels, pixels->version, Upload(*pixels, false)};
   return uploaded.texture;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/gl/ImageFile.h"
+#include "platform/render/gl/Mipmaps.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 2048;  // every OpenGL ES 3.0 device takes textures this wide
 constexpr int kMostSpriteRows = 4096;
-constexpr int kPixelRows = 1024;  // for run-time pixels: a screenful of lines of text on a large phone
+constexpr int kPixelRows = 512;  // for run-time pixels: the lines of text of a few screens
 // Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies, so mipmap levels 0 to 4 of each are
 // made of its own texels: as many levels as are kept.
 constexpr int kSpriteMargin = 16;
@@ -80,7 +81,8 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   pixelsTop_ = shelves.UsedHeight();
   height_ = pixelsTop_ + kPixelRows;
 
-  std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4, 0);
+  PixelImage atlas{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4, 0), 0};
+  std::vector<std::uint8_t>& texels = atlas.rgba;
   const PixelImage whitePatch{kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255), 0};
   Blit(texels, whitePatch, *white, kSpriteMargin);
   white_ = Uv({white->x + kWhiteSide / 4, white->y + kWhiteSide / 4}, kWhiteSide / 2, kWhiteSide / 2);
@@ -92,14 +94,10 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   const KeepTextureBinding kept;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  UploadMipmapped(atlas, kMipmapLevels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipmapLevels);
-  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 UiAtlas::~UiAtlas() { glDeleteTextures(1, &texture_); }
