@@ -57,6 +57,10 @@ void BM_RenderGameScene(benchmark::State& state) {
     draws.push_back(Milliseconds(Clock::now() - start));
   });
   engine.LoadScene("Game");
+  const Clock::time_point prepare = Clock::now();
+  target.Bind();
+  renderer.Prepare(engine.CurrentScene(), size);
+  state.counters["prepare_ms"] = Milliseconds(Clock::now() - prepare);
   for (auto _ : state) {
     frames.clear();
     draws.clear();
@@ -69,7 +73,7 @@ void BM_RenderGameScene(benchmark::State& state) {
   engine.SetDraw(nullptr);
   state.counters["frame_median_ms"] = Median(frames);
   state.counters["frame_worst_ms"] = *std::max_element(frames.begin(), frames.end());
-  // The first frame also loads and uploads every texture and compiles the shaders' variants in the driver.
+  state.counters["first_frame_ms"] = frames.front();
   state.counters["frame_worst_after_first_ms"] = *std::max_element(frames.begin() + 1, frames.end());
   state.counters["draw_median_ms"] = Median(draws);
   state.counters["draw_worst_ms"] = *std::max_element(draws.begin(), draws.end());

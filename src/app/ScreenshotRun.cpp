@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/WindowRun.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/window/Window.h"
@@ -43,11 +44,12 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
   const platform::PixelSize size = engine.ScreenSize();
   std::optional<platform::Window> window;  // never shown: it only carries the OpenGL context
   std::optional<platform::gl::RenderTarget> target;
+  const platform::gl::ProgramCache programs(platform::PreferenceFolder());
   std::optional<platform::gl::GlRenderer> renderer;
   try {
     window.emplace(platform::WindowOptions{.width = 64, .height = 64, .hidden = true});
     target.emplace(size);
-    renderer.emplace(engine.GetResources());
+    renderer.emplace(engine.GetResources(), &programs);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "hopway: cannot render offscreen: %s\n", error.what());
     return kExitNoGraphics;
@@ -59,6 +61,8 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
       renderer->DrawFrame(scene, size);
     });
     engine.SetLoadsInLockstep(true);  // the same command draws the same picture
+    target->Bind();
+    renderer->Prepare(engine.CurrentScene(), size);
     RunFrames(engine, frames);
   }
   std::string error;

@@ -10,6 +10,7 @@
 #include "app/HeadlessRun.h"
 #include "core/Main.h"
 #include "platform/Browser.h"
+#include "platform/PreferenceFolder.h"
 #include "platform/scene/LoadError.h"
 #include "platform/window/MainLoop.h"
 
@@ -33,7 +34,8 @@ WindowLoop::WindowLoop(platform::Engine& engine, const platform::WindowOptions& 
       frames_(frames),
       hooks_(std::move(hooks)),
       window_(window),
-      renderer_(engine.GetResources()) {
+      programs_(platform::PreferenceFolder()),
+      renderer_(engine.GetResources(), &programs_) {
   // Game pads are optional: the touch and the keys work without them.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (!hooks_.soundOnFirstTouch) StartSound();
@@ -43,6 +45,8 @@ WindowLoop::WindowLoop(platform::Engine& engine, const platform::WindowOptions& 
   engine_.SetDraw([this](platform::Scene& scene) {
     if (!window_.IsMinimized()) renderer_.DrawFrame(scene, engine_.ScreenSize());
   });
+  FollowSize();
+  if (engine_.HasScene()) renderer_.Prepare(engine_.CurrentScene(), engine_.ScreenSize());
   last_ = SDL_GetPerformanceCounter();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/ProgramCache.h"
 #include "platform/window/Window.h"
 
 namespace app {
@@ -56,6 +57,7 @@ class WindowLoop {
   std::optional<std::uint64_t> frames_;
   WindowHooks hooks_;
   platform::Window window_;
+  platform::gl::ProgramCache programs_;
   platform::gl::GlRenderer renderer_;
   DrawHookGuard guard_{engine_};
   std::uint64_t frame_ = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -211,6 +212,60 @@ TEST_F(ScreenshotTest, InterfaceSpritesTheirPartsAndPlainRectanglesAreOneDraw) {
                            {"the magenta half of the yellow and magenta sprite", 52, 16, {255, 0, 255}},
                            {"the plain green rectangle", 48, 48, {0, 255, 0}}}) {
     EXPECT_EQ(picture.At(each.x, each.y), each.expected) << each.what;
+  }
+}
+
+// A phone's budget: the menu and a run of the game, interface included, each in a handful of draws.
+TEST_F(ScreenshotTest, TheGameDrawsItsMenuAndItsRunInAtMostTwentyCalls) {
+  for (const char* arguments : {"", "--autoplay --frames 600"}) {
+    SCOPED_TRACE(arguments);
+    const Result result = Run(std::string(arguments) + " --stats --screenshot " + (folder / "budget.png").string());
+    SKIP_WITHOUT_GRAPHICS(result);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const Drawn drawn = DrawnIn(result.output);
+    EXPECT_GT(drawn.calls, 0) << result.output;
+    EXPECT_LE(drawn.calls, 20) << result.output;
+  }
+}
+
+// Linked programs are kept next to the settings, and a kept one that the driver refuses or that is cut short
+// is built again from the sources: the same picture, nothing said to the player.
+TEST_F(ScreenshotTest, ADamagedProgramCacheIsBuiltAgainAndDrawsTheSamePicture) {
+  const auto first = folder / "first.png";
+  const Result fresh = Run("--data " + fixture + " --size 64x64 --screenshot " + first.string());
+  SKIP_WITHOUT_GRAPHICS(fresh);
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.output;
+  const auto kept = e2e::PreferenceFolderIn(folder) / "program-lit.bin";
+  if (!std::filesystem::exists(kept)) GTEST_SKIP() << "this driver keeps no program binaries";
+  const auto size = std::filesystem::file_size(kept);
+  struct Case {
+    const char* what;
+    void (*damage)(const std::filesystem::path&, std::uintmax_t);
+  };
+  const Case cases[] = {
+      {"kept as it is", [](const std::filesystem::path&, std::uintmax_t) {}},
+      {"cut short", [](const std::filesystem::path& file, std::uintmax_t bytes) {
+         std::filesystem::resize_file(file, bytes / 2);
+       }},
+      {"its program's bytes overwritten", [](const std::filesystem::path& file, std::uintmax_t bytes) {
+         std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+         stream.seekp(32);
+         const std::string junk(static_cast<std::size_t>(bytes) - 32, '\x5A');
+         stream.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+       }},
+  };
+  const Picture expected(first);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.damage(kept, size);
+    const auto again = folder / "again.png";
+    const Result result = Run("--data " + fixture + " --size 64x64 --screenshot " + again.string());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    const Picture picture(again);
+    ASSERT_TRUE(picture.Loaded());
+    for (const auto& [x, y] : {std::pair{0, 0}, {32, 32}, {20, 40}}) EXPECT_EQ(picture.At(x, y), expected.At(x, y));
+    EXPECT_EQ(std::filesystem::file_size(kept), size) << "stored whole again";
   }
 }
 

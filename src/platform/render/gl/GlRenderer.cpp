@@ -12,6 +12,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/UiCollect.h"
 
 namespace platform::gl {
@@ -70,13 +72,41 @@ struct GlRenderer::View {
   float Depth(glm::vec3 point) const { return glm::distance(point, position); }
 };
 
-GlRenderer::GlRenderer(const Resources& resources)
-    : lit_(kLitVertexShader, kLitFragmentShader),
-      flat_(kFlatVertexShader, kFlatFragmentShader),
+GlRenderer::GlRenderer(const Resources& resources, const ProgramCache* programs)
+    : lit_("lit", kLitVertexShader, kLitFragmentShader, programs),
+      flat_("flat", kFlatVertexShader, kFlatFragmentShader, programs),
       textures_(resources),
       atlas_(resources, kInterfaceSpriteFolder) {}
 
 GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Prepare(Scene& scene, PixelSize size) {
+  std::vector<Renderer*> renderers;
+  scene.Root().GetComponentsInChildren(renderers, true);
+  for (const Renderer* renderer : renderers) {
+    for (const auto& material : renderer->Materials()) {
+      if (material) textures_.Get(material->texture);
+    }
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) textures_.Get(sprite->Sprite());
+    if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer)) textures_.Get(emitter->Sprite());
+  }
+  std::vector<Image*> images;
+  scene.Root().GetComponentsInChildren(images, true);
+  for (const Image* image : images) {
+    if (!atlas_.Sprite(image->Sprite())) textures_.Get(image->Sprite());
+  }
+  std::vector<RawImage*> rawImages;
+  scene.Root().GetComponentsInChildren(rawImages, true);
+  for (const RawImage* image : rawImages) {
+    if (!atlas_.Sprite(image->Texture())) textures_.Get(image->Texture());
+  }
+  // The driver builds a program's machine code for each way it is drawn at the first such draw: one frame drawn
+  // now and wiped has it all built before the first frame the player sees.
+  DrawFrame(scene, size);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFinish();
+}
 
 void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
   CollectUi(scene, size, ui_);

@@ -9,6 +9,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/MeshCache.h"
 #include "platform/render/gl/MeshInstances.h"
+#include "platform/render/gl/ProgramCache.h"
 #include "platform/render/gl/TextureCache.h"
 #include "platform/render/gl/TrailHistory.h"
 #include "platform/render/gl/UiAtlas.h"
@@ -31,12 +32,16 @@ namespace platform::gl {
 /// top. Needs a current OpenGL 3.3 context for its whole life.
 class GlRenderer {
  public:
-  /// Throws std::runtime_error when the shaders do not build.
-  explicit GlRenderer(const Resources& resources);
+  /// Throws std::runtime_error when the shaders do not build. With `programs`, linked shaders are taken from and
+  /// kept in that cache.
+  explicit GlRenderer(const Resources& resources, const ProgramCache* programs = nullptr);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
+  /// Before a scene's first frame: loads (and mipmaps) every image the scene names, and draws it once into the bound
+  /// framebuffer, wiped after, so that the first frame finds every texture and shader ready.
+  void Prepare(Scene& scene, PixelSize size);
   /// Draws the scene and the interface it shows this frame, with the panel of an ad on show over all of it.
   void DrawFrame(Scene& scene, PixelSize size);
   /// Draws the scene with a given interface.
