@@ -50,20 +50,24 @@ PixelImage HalfSize(const PixelImage& image) {
   return half;
 }
 
-void UploadMipmapped(const PixelImage& image, int lastLevel) {
+void UploadLevels(const std::vector<PixelImage>& levels) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-  int level = 0;
-  PixelImage smaller;
-  for (const PixelImage* above = &image; level < lastLevel && (above->width > 1 || above->height > 1);) {
-    smaller = HalfSize(*above);
-    ++level;
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 smaller.rgba.data());
-    above = &smaller;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const PixelImage& image = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  const auto last = static_cast<GLint>(levels.size()) - 1;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, last > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void UploadMipmapped(const PixelImage& image, int lastLevel) {
+  std::vector<PixelImage> levels{image};
+  while (static_cast<int>(levels.size()) <= lastLevel && (levels.back().width > 1 || levels.back().height > 1)) {
+    levels.push_back(HalfSize(levels.back()));
+  }
+  UploadLevels(levels);
 }
 
 }  // namespace platform::gl

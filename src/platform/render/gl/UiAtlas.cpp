@@ -15,8 +15,9 @@ namespace {
 constexpr int kWidth = 2048;  // every OpenGL ES 3.0 device takes textures this wide
 constexpr int kMostSpriteRows = 4096;
 constexpr int kPixelRows = 512;  // for run-time pixels: the lines of text of a few screens
-// Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies, so mipmap levels 0 to 4 of each are
-// made of its own texels: as many levels as are kept.
+// Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies; each of mipmap levels 0 to 4 is made
+// from the sprites' own levels, with their edges copied out over what is left of the margin, so a sprite samples
+// at every level as its own texture would.
 constexpr int kSpriteMargin = 16;
 constexpr int kMipmapLevels = 4;
 constexpr int kWhiteSide = 16;
@@ -28,16 +29,25 @@ struct Loaded {
 };
 
 /// Copies `image` to `place` in `atlas`, and its edge texels out over `margin` texels on each side.
-void Blit(std::vector<std::uint8_t>& atlas, const PixelImage& image, AtlasPlace place, int margin) {
+void Blit(PixelImage& atlas, const PixelImage& image, AtlasPlace place, int margin) {
   for (int y = -margin; y < image.height + margin; ++y) {
     const int fromY = std::clamp(y, 0, image.height - 1);
     for (int x = -margin; x < image.width + margin; ++x) {
       const int fromX = std::clamp(x, 0, image.width - 1);
       const auto from = static_cast<std::size_t>(fromY * image.width + fromX) * 4;
-      const auto to = static_cast<std::size_t>((place.y + y) * kWidth + place.x + x) * 4;
+      const auto to = static_cast<std::size_t>((place.y + y) * atlas.width + place.x + x) * 4;
       std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(from), 4,
-                  atlas.begin() + static_cast<std::ptrdiff_t>(to));
+                  atlas.rgba.begin() + static_cast<std::ptrdiff_t>(to));
     }
+  }
+}
+
+/// Copies `sprite` and its smaller levels to each of the atlas's levels.
+void BlitLevels(std::vector<PixelImage>& levels, PixelImage sprite, AtlasPlace place) {
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const int shift = static_cast<int>(level);
+    Blit(levels[level], sprite, {place.x >> shift, place.y >> shift}, kSpriteMargin >> shift);
+    if (level + 1 < levels.size()) sprite = HalfSize(sprite);
   }
 }
 
@@ -81,20 +91,22 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   pixelsTop_ = shelves.UsedHeight();
   height_ = pixelsTop_ + kPixelRows;
 
-  PixelImage atlas{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4, 0), 0};
-  std::vector<std::uint8_t>& texels = atlas.rgba;
-  const PixelImage whitePatch{kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255), 0};
-  Blit(texels, whitePatch, *white, kSpriteMargin);
+  std::vector<PixelImage> levels;
+  for (int level = 0; level <= kMipmapLevels; ++level) {
+    const int width = width_ >> level, height = height_ >> level;
+    levels.push_back({width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0), 0});
+  }
+  BlitLevels(levels, {kWhiteSide, kWhiteSide, std::vector<std::uint8_t>(kWhiteSide * kWhiteSide * 4, 255), 0}, *white);
   white_ = Uv({white->x + kWhiteSide / 4, white->y + kWhiteSide / 4}, kWhiteSide / 2, kWhiteSide / 2);
   for (const Loaded& sprite : sprites) {
-    Blit(texels, sprite.image, sprite.place, kSpriteMargin);
+    BlitLevels(levels, sprite.image, sprite.place);
     spritesByFile_.emplace(sprite.file, Uv(sprite.place, sprite.image.width, sprite.image.height));
   }
 
   const KeepTextureBinding kept;
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  UploadMipmapped(atlas, kMipmapLevels);
+  UploadLevels(levels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
