@@ -12,9 +12,11 @@
 namespace platform::gl {
 namespace {
 
-constexpr int kWidth = 2048;  // every OpenGL ES 3.0 device takes textures this wide
-constexpr int kMostSpriteRows = 4096;
+// Every OpenGL ES 3.0 device takes textures this wide and this tall: the atlas is never larger.
+constexpr int kSide = 2048;
+constexpr int kWidth = kSide;
 constexpr int kPixelRows = 512;  // for run-time pixels: the lines of text of a few screens
+constexpr int kMostSpriteRows = kSide - kPixelRows;
 // Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies; each of mipmap levels 0 to 4 is made
 // from the sprites' own levels, with their edges copied out over what is left of the margin, so a sprite samples
 // at every level as its own texture would.
