@@ -215,6 +215,32 @@ TEST_F(ScreenshotTest, InterfaceSpritesTheirPartsAndPlainRectanglesAreOneDraw) {
   }
 }
 
+// A sprite drawn smaller than it is samples the atlas's smaller levels, two at a time between the powers of two:
+// each must hold the sprite's own texels and, round them, copies of its edges, so that it shows as from a texture
+// of its own (a 64-texel sprite, blue on the left and orange on the right, at 16, 12 and 6 pixels, on white).
+TEST_F(ScreenshotTest, InterfaceSpritesDrawnSmallShowTheirOwnColoursToTheirEdges) {
+  const auto file = folder / "levels.png";
+  const Result result = Run("--data " + fixture + " --scene AtlasLevels --size 64x64 --screenshot " + file.string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  constexpr Rgb kBlue{0, 0, 255}, kOrange{255, 128, 0}, kWhite{255, 255, 255};
+  struct Case {
+    const char* what;
+    int left, top, side;
+  };
+  for (const Case& each : {Case{"a quarter", 8, 8, 16}, {"a fifth", 42, 10, 12}, {"a tenth", 13, 45, 6}}) {
+    SCOPED_TRACE(each.what);
+    const int right = each.left + each.side - 1, bottom = each.top + each.side - 1;
+    EXPECT_EQ(picture.At(each.left, each.top), kBlue) << "top left";
+    EXPECT_EQ(picture.At(each.left, bottom), kBlue) << "bottom left";
+    EXPECT_EQ(picture.At(right, each.top), kOrange) << "top right";
+    EXPECT_EQ(picture.At(right, bottom), kOrange) << "bottom right";
+    EXPECT_EQ(picture.At(each.left - 1, each.top), kWhite) << "beside it";
+  }
+}
+
 // A phone's budget: the menu and a run of the game, interface included, each in a handful of draws.
 TEST_F(ScreenshotTest, TheGameDrawsItsMenuAndItsRunInAtMostTwentyCalls) {
   for (const char* arguments : {"", "--autoplay --frames 600"}) {
