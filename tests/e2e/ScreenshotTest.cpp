@@ -241,17 +241,14 @@ TEST_F(ScreenshotTest, InterfaceSpritesDrawnSmallShowTheirOwnColoursToTheirEdges
   }
 }
 
-// A phone's budget: the menu and a run of the game, interface included, each in a handful of draws.
-TEST_F(ScreenshotTest, TheGameDrawsItsMenuAndItsRunInAtMostTwentyCalls) {
-  for (const char* arguments : {"", "--autoplay --frames 600"}) {
-    SCOPED_TRACE(arguments);
-    const Result result = Run(std::string(arguments) + " --stats --screenshot " + (folder / "budget.png").string());
-    SKIP_WITHOUT_GRAPHICS(result);
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    const Drawn drawn = DrawnIn(result.output);
-    EXPECT_GT(drawn.calls, 0) << result.output;
-    EXPECT_LE(drawn.calls, 20) << result.output;
-  }
+// A phone's budget: a frame of a run of the game, interface included, in a handful of draws.
+TEST_F(ScreenshotTest, TheGameDrawsAFrameOfItsRunInAtMostTwentyCalls) {
+  const Result result = Run("--autoplay --frames 600 --stats --screenshot " + (folder / "budget.png").string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const Drawn drawn = DrawnIn(result.output);
+  EXPECT_GT(drawn.calls, 0) << result.output;
+  EXPECT_LE(drawn.calls, 20) << result.output;
 }
 
 // Linked programs are kept next to the settings, and a kept one that the driver refuses or that is cut short

@@ -131,7 +131,6 @@ void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   counter_.StartFrame();
-  atlas_.StartFrame();
 
   DrawUi(ui.behindScene, size);
   for (std::size_t i = 0; i < cameras_.size(); ++i) {
@@ -316,10 +315,7 @@ void GlRenderer::DrawFlat() {
 }
 
 GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
-  if (quad.pixels) {
-    if (const auto placed = atlas_.Pixels(quad.pixels)) return {atlas_.Texture(), Within(*placed, quad.uv)};
-    return {textures_.Get(quad.pixels), quad.uv};
-  }
+  if (quad.pixels) return {textures_.Get(quad.pixels), quad.uv};
   if (quad.texture.empty()) return {atlas_.Texture(), atlas_.White()};
   // A part outside the image would show the atlas's neighbours where its own texture repeats its edges.
   const bool inside = quad.uv.x >= 0 && quad.uv.y >= 0 && quad.uv.x + quad.uv.width <= 1 && quad.uv.y + quad.uv.height <= 1;

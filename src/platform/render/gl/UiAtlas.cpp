@@ -14,9 +14,6 @@ namespace {
 
 // Every OpenGL ES 3.0 device takes textures this wide and this tall: the atlas is never larger.
 constexpr int kSide = 2048;
-constexpr int kWidth = kSide;
-constexpr int kPixelRows = 512;  // for run-time pixels: the lines of text of a few screens
-constexpr int kMostSpriteRows = kSide - kPixelRows;
 // Sprites sit on a grid of 16 texels inside 16 texels of their edges' copies; each of mipmap levels 0 to 4 is made
 // from the sprites' own levels, with their edges copied out over what is left of the margin, so a sprite samples
 // at every level as its own texture would.
@@ -80,18 +77,17 @@ std::vector<Loaded> ReadSprites(const Resources& resources, const std::string& f
 }  // namespace
 
 UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
-    : resources_(resources), folder_(folder), pixelShelves_(kWidth, kPixelRows, 1, 1) {
+    : resources_(resources), folder_(folder) {
   std::vector<Loaded> sprites = ReadSprites(resources, folder_);
-  ShelfPacker shelves(kWidth, kMostSpriteRows, kSpriteMargin, kSpriteMargin);
+  ShelfPacker shelves(kSide, kSide, kSpriteMargin, kSpriteMargin);
   const std::optional<AtlasPlace> white = shelves.Place(kWhiteSide, kWhiteSide);
   std::erase_if(sprites, [&](Loaded& sprite) {
     const auto place = shelves.Place(sprite.image.width, sprite.image.height);
     if (place) sprite.place = *place;
     return !place;
   });
-  width_ = kWidth;
-  pixelsTop_ = shelves.UsedHeight();
-  height_ = pixelsTop_ + kPixelRows;
+  width_ = kSide;
+  height_ = shelves.UsedHeight();
 
   std::vector<PixelImage> levels;
   for (int level = 0; level <= kMipmapLevels; ++level) {
@@ -136,46 +132,6 @@ std::optional<UvRect> UiAtlas::Sprite(std::string_view resourcePath) {
     found = spritesByPath_.emplace(std::string(resourcePath), uv).first;
   }
   return found->second;
-}
-
-std::optional<UvRect> UiAtlas::Pixels(const std::shared_ptr<const PixelImage>& pixels) {
-  if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
-      pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * pixels->height * 4) {
-    return std::nullopt;
-  }
-  Held& held = pixels_[pixels.get()];
-  const bool same = held.source.lock() == pixels;
-  if (same && held.version == pixels->version) {
-    return Uv({held.place.x, pixelsTop_ + held.place.y}, pixels->width, pixels->height);
-  }
-  // A changed image keeps its room when it still fits; a new one (perhaps at the address of one gone) takes new room.
-  if (!same || pixels->width > held.width || pixels->height > held.height) {
-    const std::optional<AtlasPlace> place = pixelShelves_.Place(pixels->width, pixels->height);
-    if (!place) {
-      pixels_.erase(pixels.get());
-      pixelsFull_ = true;
-      return std::nullopt;
-    }
-    held.place = *place;
-    held.width = pixels->width;
-    held.height = pixels->height;
-  }
-  held.source = pixels;
-  held.version = pixels->version;
-  const KeepTextureBinding kept;
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, held.place.x, pixelsTop_ + held.place.y, pixels->width, pixels->height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, pixels->rgba.data());
-  return Uv({held.place.x, pixelsTop_ + held.place.y}, pixels->width, pixels->height);
-}
-
-void UiAtlas::StartFrame() {
-  std::erase_if(pixels_, [](const auto& entry) { return entry.second.source.expired(); });
-  if (!pixelsFull_) return;
-  pixels_.clear();
-  pixelShelves_.Clear();
-  pixelsFull_ = false;
 }
 
 }  // namespace platform::gl
