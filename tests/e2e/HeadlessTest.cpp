@@ -105,13 +105,15 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
 
 // Watching the bot, or a headless run, must not unlock the player's levels: without --settings such a run keeps
 // the game's progress in memory, and the player's save is left as it was.
-TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersSaveAlone) {
-  const std::filesystem::path playersSave = e2e::PreferenceFolderIn(folder) / "settings.db";
-  std::filesystem::create_directories(playersSave.parent_path());
+TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersFilesAlone) {
+  const std::filesystem::path preferences = e2e::PreferenceFolderIn(folder);
+  const std::filesystem::path playersSave = preferences / "settings.db";
+  std::filesystem::create_directories(preferences);
   {
     platform::SqliteSettingsStore store(playersSave);
     GameSettings(store).SaveLevel(2);
   }
+  platform::testing::WriteFile(preferences / "hopway.log", "[info] the player's own game\n");
   const auto before = std::filesystem::last_write_time(playersSave);
   struct Case {
     const char* arguments;
@@ -125,6 +127,10 @@ TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersS
     EXPECT_THAT(result.output, testing::ContainsRegex(each.levelReached));  // from the defaults, in memory
   }
   EXPECT_EQ(std::filesystem::last_write_time(playersSave), before);
+  // The player's log too: neither turned over nor written.
+  EXPECT_EQ(platform::testing::ReadFile(preferences / "hopway.log"), "[info] the player's own game\n");
+  EXPECT_FALSE(std::filesystem::exists(preferences / "hopway.log.1"));
+  EXPECT_FALSE(std::filesystem::exists(preferences / "hopway-2.log"));
   platform::SqliteSettingsStore store(playersSave);
   EXPECT_EQ(GameSettings(store).LoadLevel(), 2);
 
@@ -145,12 +151,13 @@ struct Streams {
   std::string log;
 };
 
-// Ten minutes of the bot: the summary alone on standard output, next to nothing on standard error, and the game's
-// own lines in the log file of the preference folder, the run before kept beside it.
+// Ten minutes of the bot on a save of its own: the summary alone on standard output, next to nothing on standard
+// error, and the game's own lines in the log file of the preference folder, the run before kept beside it.
 TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
   const auto run = [&](const std::string& arguments) {
     Streams streams;
-    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + arguments + " 2>" +
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " --settings " +
+                                          (folder / "settings.db").string() + " " + arguments + " 2>" +
                                           (folder / "stderr").string());
     streams.exitCode = result.exitCode;
     streams.output = result.output;

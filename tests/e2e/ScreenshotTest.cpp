@@ -159,6 +159,33 @@ TEST_F(ScreenshotTest, WithoutFramesThePictureIsTheFirstFrameAfterTheOpening) {
   EXPECT_LT(veiledSky / samples, 300) << "the transition's slate";
 }
 
+// A save the game cannot write to is said on screen, not only in the log: a dark line at the top left, over the sky.
+TEST_F(ScreenshotTest, ASaveThatCannotBeWrittenIsSaidOnScreen) {
+  std::ofstream(folder / "blocked") << "a file where the save's folder should be";
+  const auto saved = folder / "saved.png";
+  const auto unsaved = folder / "unsaved.png";
+  const Result kept = Run("--screenshot " + saved.string());
+  SKIP_WITHOUT_GRAPHICS(kept);
+  ASSERT_EQ(kept.exitCode, 0) << kept.output;
+  const Result lost = Run("--settings " + (folder / "blocked" / "settings.db").string() + " --screenshot " +
+                          unsaved.string());
+  ASSERT_EQ(lost.exitCode, 0) << lost.output;
+  EXPECT_THAT(lost.output, HasSubstr("kept in memory for this session only"));
+  const Picture withSave(saved);
+  const Picture withoutSave(unsaved);
+  ASSERT_TRUE(withSave.Loaded() && withoutSave.Loaded());
+  const auto brightness = [](const Picture& picture) {
+    int sum = 0;
+    for (int x = 20; x < 200; x += 4) {
+      const Rgb pixel = picture.At(x, 18);
+      sum += pixel.r + pixel.g + pixel.b;
+    }
+    return sum / 45;
+  };
+  EXPECT_GT(brightness(withSave), 450) << "the day sky";
+  EXPECT_LT(brightness(withoutSave), 300) << "the line that says so";
+}
+
 // What a frame asks of the GPU, counted in the renderer: a box is 12 triangles, its top face drawn with its first
 // material and the other five with its second, both plain white.
 TEST_F(ScreenshotTest, StatsCountTheDrawsTrianglesBindsAndProgramsOfThePicturesFrame) {
