@@ -107,13 +107,21 @@ void KeepForThePage(std::unique_ptr<Game> game) {
   kept = std::move(game);
 }
 
-/// A scene of that name is in the data folder (a name that would lead out of it names none).
-bool HasScene(const platform::Resources& resources, const std::string& name) {
-  try {
-    return resources.Find("scenes/" + name).has_value();
-  } catch (const platform::LoadError&) {
-    return false;
+/// Whether the scene the command line asks for (or the game's own) can be opened: 0 when it can, else the exit
+/// code after saying why. A scene named on the command line that the data folder lacks (or that would lead out of
+/// it) is a refused option; the game's own scene missing is missing data. A file there that cannot be one (a
+/// folder, a FIFO, a link out of the data folder) throws LoadError naming it and what it is.
+int CheckScene(const platform::Resources& resources, const Options& options) {
+  const std::string name = options.scene.value_or(kGameScene);
+  const std::string path = "scenes/" + name;
+  if (!platform::Resources::LeavesDataFolder(path) && resources.Find(path)) return 0;
+  if (options.scene) {
+    std::fprintf(stderr, "%s\n", BadOptionLine("--scene", name, kSceneTakes).c_str());
+    return kExitBadOption;
   }
+  std::fprintf(stderr, "hopway: the data folder %s has no scene \"%s\" (Resources/%s.json)\n",
+               resources.DataFolder().c_str(), name.c_str(), path.c_str());
+  return 1;
 }
 
 /// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
@@ -164,11 +172,8 @@ int Run(int argc, char** argv) {
   engine.SetFrameRateShown(options.showFps);
   try {
     if (!options.exportLists.empty()) return RunExport(engine, options.exportLists, options.check);
-    if (!HasScene(engine.GetResources(), options.scene)) {
-      std::fprintf(stderr, "%s\n", BadOptionLine("--scene", options.scene, kSceneTakes).c_str());
-      return kExitBadOption;
-    }
-    engine.LoadScene(options.scene);
+    if (const int refused = CheckScene(engine.GetResources(), options)) return refused;
+    engine.LoadScene(options.scene.value_or(kGameScene));
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
     if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
     const int exitCode = RunMode(engine, options);

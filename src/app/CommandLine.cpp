@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/OutsideFile.h"
+
 namespace app {
 namespace {
 
@@ -33,7 +35,9 @@ std::optional<PixelCount> ParseSize(std::string_view text) {
   return PixelCount{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
-bool IsFilePath(const std::string& value) { return !value.empty() && !std::filesystem::is_directory(value); }
+/// A path where a file is or may be made: nothing there yet, or a regular file (not a folder, a FIFO or a device,
+/// which the game would wait on or read without end).
+bool IsFilePath(const std::string& value) { return !value.empty() && platform::NotARegularFile(value).empty(); }
 
 /// An option that takes a value: what it is for, what it takes, and how a value it takes goes into the options.
 struct ValueOption {
@@ -67,12 +71,12 @@ const std::vector<ValueOption>& ValueOptions() {
          o.data = given;
          return std::filesystem::is_directory(given);
        }},
-      {"--settings", "FILE", "Settings database file", "a file path",
+      {"--settings", "FILE", "Settings database file", "a path to a file (not a folder, FIFO or device)",
        [](const std::string& given, Options& o) {
          o.settings = given;
          return IsFilePath(given);
        }},
-      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit", "a file path for the PNG",
+      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit", "a path to a file for the PNG (not a folder, FIFO or device)",
        [](const std::string& given, Options& o) {
          o.screenshot = given;
          return IsFilePath(given);

@@ -45,7 +45,8 @@ std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, co
   }
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > rules.maxBytes) {
-    error = "is " + std::to_string(size) + " bytes, more than the " + std::to_string(rules.maxBytes) + " it may have";
+    error = "is " + std::to_string(size) + " bytes, more than the " + std::to_string(rules.maxBytes) + " bytes " +
+            std::string(rules.holder) + " may have";
     return std::nullopt;
   }
   // Read to the end, not to the size seen: a file that grows meanwhile is refused when it passes the bound.
@@ -62,7 +63,8 @@ std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file, co
     if (read == 0) break;
     filled += static_cast<std::size_t>(read);
     if (filled > rules.maxBytes) {
-      error = "grew past the " + std::to_string(rules.maxBytes) + " bytes it may have while it was read";
+      error = "grew past the " + std::to_string(rules.maxBytes) + " bytes " + std::string(rules.holder) +
+              " may have while it was read";
       return std::nullopt;
     }
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -11,6 +12,9 @@ namespace platform {
 struct OutsideFileRules {
   /// The most bytes the file may hold; a larger one is refused before a byte of it is read.
   std::uintmax_t maxBytes = 0;
+  /// What the file is, for the refusal of one too large: "is 9000000 bytes, more than the 4194304 bytes a template
+  /// may have".
+  std::string_view holder = "a file";
   /// A symbolic link is refused rather than followed (for the game's own files, which are never links).
   bool refuseLinks = false;
 };

@@ -1,6 +1,9 @@
 // Runs the built game as a player's script would, and reads what it prints.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <regex>
 #include <sstream>
@@ -41,6 +44,48 @@ TEST_F(HeadlessTest, BrokenSceneIsReportedWithFileNodeAndFieldAndANonZeroExit) {
   EXPECT_THAT(result.output, HasSubstr("Game/Main"));
   EXPECT_THAT(result.output, HasSubstr("\"hero\""));
   EXPECT_THAT(result.output, testing::Not(HasSubstr("summary")));
+}
+
+// The game's own scene file that is no file is named with what it is, and the game exits as for any broken data
+// rather than hang on a FIFO or blame a --scene nobody gave.
+TEST_F(HeadlessTest, AGameSceneThatIsNoFileIsNamedWithWhatItIs) {
+  const std::filesystem::path scenes = folder / "data" / "Resources" / "scenes";
+  const std::filesystem::path game = scenes / "Game.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(game.c_str(), 0644), 0); }, game.string() + " is a FIFO, not a file"},
+      {"a folder", [&] { std::filesystem::create_directory(game); }, game.string() + " is a folder, not a file"},
+      {"a link out", [&] { std::filesystem::create_symlink(std::string(HOPWAY_ASSETS) + "/Resources/scenes/Game.json", game); },
+       game.string() + " leads out of"},
+      {"missing", [] {}, "has no scene \"Game\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::filesystem::remove_all(scenes);
+    std::filesystem::create_directories(scenes);
+    each.make();
+    const Result result = Run("--headless --frames 10 --data " + (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr(each.said));
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("--scene")));
+  }
+}
+
+// A save or a picture path where the game would wait or read without end is refused as the command line is read.
+TEST_F(HeadlessTest, ASettingsOrPicturePathThatIsNoFileIsRefused) {
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  for (const char* option : {"--settings", "--screenshot"}) {
+    SCOPED_TRACE(option);
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " --headless " + option + " " +
+                                          (folder / "fifo").string() + " 2>&1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.output, HasSubstr(std::string(option) + " got \"" + (folder / "fifo").string() +
+                                         "\"; it takes a path to a file"));
+  }
 }
 
 TEST_F(HeadlessTest, AStoredLevelThatIsNoLevelStillStartsTheGame) {

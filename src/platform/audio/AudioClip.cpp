@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/OutsideFile.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -13,10 +17,14 @@ float AudioClip::Length() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string path, const std::filesystem::path& file) {
+  std::string error;
+  const std::optional<std::string> bytes =
+      ReadOutsideFile(file, {.maxBytes = kMaxFileBytes, .holder = "a sound"}, error);
+  if (!bytes) throw LoadError(file.string() + ": " + error);
   SDL_AudioSpec wav{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, &wav, &buffer, &length)) {
     throw LoadError(file.string() + ": not a readable WAV file (" + SDL_GetError() + ")");
   }
   std::vector<std::uint8_t> samples(buffer, buffer + length);

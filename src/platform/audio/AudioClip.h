@@ -12,6 +12,9 @@ namespace platform {
 /// at any pitch. Clips are made by Audio::LoadClip only and live as long as the audio service.
 class AudioClip {
  public:
+  /// The largest sound file read: minutes of CD sound, where the game's longest lasts under a second.
+  static constexpr std::uintmax_t kMaxFileBytes = 32 * 1024 * 1024;
+
   /// How the samples are laid out, in SDL's terms.
   struct Format {
     std::uint16_t sampleFormat = 0;  // an SDL_AudioFormat, such as AUDIO_S16LSB

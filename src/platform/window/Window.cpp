@@ -1,12 +1,14 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/ImageFile.h"
 #include "platform/window/WindowSize.h"
 
 namespace platform {
@@ -36,9 +38,13 @@ void RequestContext(int samples) {
 
 /// A window without its icon is still the game's window: a picture that cannot be read is only reported.
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
-  SDL_Surface* icon = IMG_Load(file.string().c_str());
+  std::string error;
+  std::optional<PixelImage> image = gl::ReadImage(file, error);
+  SDL_Surface* icon = image ? SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                                 image->width * 4, SDL_PIXELFORMAT_RGBA32)
+                            : nullptr;
   if (!icon) {
-    Log::Warning(file.string() + ": cannot be read as the window icon: " + IMG_GetError());
+    Log::Warning(file.string() + ": cannot be read as the window icon: " + (image ? SDL_GetError() : error));
     return;
   }
   SDL_SetWindowIcon(window, icon);
