@@ -188,6 +188,21 @@ TEST_F(WorldTest, LandingsAddNoBlocksWhileTheLaneAheadIsLongEnough) {
   EXPECT_GT(stage.GetWorld().PositionZ(), laid);
 }
 
+TEST_F(WorldTest, ALandingAddsABlockOnlyWhileLessThan800UnitsAreLaidAheadOfTheHero) {
+  stage.Settings().SaveLevel(20);
+  stage.Settings().SaveLevel();
+  stage.Start();
+  stage.Frames(12);
+  for (const auto& [ahead, adds] : {std::pair{800.0f, false}, {799.5f, true}, {800.5f, false}, {0.0f, true}}) {
+    SCOPED_TRACE(testing::Message() << ahead << " units ahead");
+    stage.GetHero().SetPosition({0, 10, static_cast<float>(stage.GetWorld().PositionZ()) - ahead});
+    const std::size_t pieces = stage.Pieces().size();
+    stage.Land(2);  // one of two landings in a row asks for a block
+    EXPECT_EQ(stage.Pieces().size(), pieces + (adds ? 1 : 0));
+    stage.Frames(1);
+  }
+}
+
 TEST_F(WorldTest, ASaveInInfiniteModeLeavesTheStoreAndLaysTenMoreBlocks) {
   stage.Settings().SaveLevel(20);
   stage.Settings().SaveLevel();
