@@ -75,6 +75,31 @@ TEST_F(HeadlessTest, AGameSceneThatIsNoFileIsNamedWithWhatItIs) {
   }
 }
 
+// A scene that lacks what its components need is refused as it loads, naming the file, the node and what is missing,
+// instead of crashing in its first frame (an interface without Main was a segfault).
+TEST_F(HeadlessTest, AGameSceneThatLacksWhatItsComponentsNeedIsRefusedAsItLoads) {
+  const std::filesystem::path resources = folder / "data" / "Resources";
+  std::filesystem::create_directories(resources / "scenes");
+  std::filesystem::create_directories(resources / "UI");
+  std::filesystem::copy_file(std::string(HOPWAY_ASSETS) + "/Resources/UI/Interface.json", resources / "UI/Interface.json");
+  const struct {
+    const char* scene;
+    const char* said;
+  } cases[] = {
+      {R"({"name":"G","children":[{"template":"UI/Interface","name":"Interface"}]})",
+       "Game.json: node \"G/Interface\": component GameInterface needs an active Main in the scene"},
+      {R"({"name":"G","children":[{"name":"Rig","components":[{"type":"CameraController"}]}]})",
+       "Game.json: node \"G/Rig\": component CameraController needs a Camera on its node or below it"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.scene);
+    platform::testing::WriteFile(resources / "scenes/Game.json", each.scene);
+    const Result result = Run("--headless --frames 10 --data " + (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr(each.said));
+  }
+}
+
 // A save or a picture path where the game would wait or read without end is refused as the command line is read.
 TEST_F(HeadlessTest, ASettingsOrPicturePathThatIsNoFileIsRefused) {
   ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
