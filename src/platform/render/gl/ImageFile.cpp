@@ -32,7 +32,7 @@ std::optional<std::string> CheckImageHeader(std::string_view bytes) {
   }
   const std::uint32_t width = BigEndian(bytes, 16);
   const std::uint32_t height = BigEndian(bytes, 20);
-  const auto pixels = static_cast<std::int64_t>(width) * height;
+  const auto pixels = std::uint64_t{width} * height;  // two 32-bit sides fit 64 bits unsigned, not signed
   if (width > ImageLimits::kSide || height > ImageLimits::kSide || pixels > ImageLimits::kPixels) {
     return "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than a picture may have (" +
            std::to_string(ImageLimits::kPixels) + " pixels, " + std::to_string(ImageLimits::kSide) + " to a side)";

@@ -14,7 +14,7 @@ namespace platform::gl {
 /// times the pixels of the game's largest (a 1280 x 720 background) and more, so that no real sprite comes near it,
 /// while a file of a few bytes that would decode to gigabytes is named and refused.
 struct ImageLimits {
-  static constexpr std::int64_t kPixels = 4096 * 4096;
+  static constexpr std::uint64_t kPixels = 4096 * 4096;
   static constexpr std::uint32_t kSide = 8192;
   static constexpr std::uintmax_t kFileBytes = 64 * 1024 * 1024;
 };
