@@ -151,9 +151,16 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
       {"extra --headless", "hopway: \"extra\" is no option; hopway --help lists the options it takes"},
       {"--help extra", "hopway: --help got \"extra\"; it takes nothing else"},
       {"--headless=1", "hopway: --headless got \"1\"; it takes no value"},
-      {"--size abc --headless", "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+      {"--size abc --headless",
+       "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, such "
+       "as 540x960"},
       {"--size 540x9000 --headless",
-       "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+       "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, "
+       "such as 540x960"},
+      // Memory goes with the pixels: 8192 x 8192 took 3 GB and minutes to draw.
+      {"--size 8192x8192 --headless",
+       "hopway: --size got \"8192x8192\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, "
+       "such as 540x960"},
       {"--seed -1 --headless", "hopway: --seed got \"-1\"; it takes a whole number from 0 to 4294967295"},
       {"--seed 4294967296 --headless",
        "hopway: --seed got \"4294967296\"; it takes a whole number from 0 to 4294967295"},
