@@ -100,7 +100,7 @@ void Input::HandleMouse(const SDL_Event& event) {
 void Input::HandleKey(const SDL_Event& event) {
   const SDL_Scancode key = event.key.keysym.scancode;
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-    if (key == SDL_SCANCODE_ESCAPE) InjectPress(kPause);
+    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) InjectPress(kBack);
     if (key == SDL_SCANCODE_F3) InjectPress(kFrameRate);
   }
   const float direction = HorizontalKeyDirection(key);
@@ -124,8 +124,10 @@ void Input::HandlePad(const SDL_Event& event) {
       return;
     default: {
       const SDL_ControllerButtonEvent& button = event.cbutton;
-      if (button.button == SDL_CONTROLLER_BUTTON_START && event.type == SDL_CONTROLLERBUTTONDOWN) {
-        InjectPress(kPause);
+      if (button.button == SDL_CONTROLLER_BUTTON_START || button.button == SDL_CONTROLLER_BUTTON_BACK) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+          InjectPress(button.button == SDL_CONTROLLER_BUTTON_START ? kPause : kBack);
+        }
         return;
       }
       const float direction = button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1
@@ -194,10 +196,8 @@ void Input::InjectTouchCancel(std::int64_t fingerId) {
 }
 
 void Input::InjectPress(std::string_view button) {
-  if (button == kPause) {
-    queue_.push_back(ButtonPress{kPause});
-  } else if (button == kFrameRate) {
-    queue_.push_back(ButtonPress{kFrameRate});
+  if (const auto known = FindButton(button)) {
+    queue_.push_back(ButtonPress{*known});
   } else {
     ReportUnknown("button", button);
   }
@@ -261,8 +261,15 @@ bool Input::IsAxisHeld(std::string_view axis) const {
 }
 
 bool Input::WasPressed(std::string_view button) const {
-  if (button != kPause && button != kFrameRate) return ReportUnknown("button", button);
+  if (!FindButton(button)) return ReportUnknown("button", button);
   return pressed_.contains(button);
+}
+
+std::optional<std::string_view> Input::FindButton(std::string_view name) {
+  for (const std::string_view known : {kBack, kPause, kFrameRate}) {
+    if (name == known) return known;
+  }
+  return std::nullopt;
 }
 
 const VirtualAxis* Input::FindAxis(std::string_view name) const {
