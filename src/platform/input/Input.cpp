@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -9,6 +10,20 @@
 
 namespace platform {
 namespace {
+
+/// The virtual button a game pad's button presses, if any.
+std::optional<std::string_view> PadButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_START:
+      return platform::Input::kPause;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return platform::Input::kBack;
+    case SDL_CONTROLLER_BUTTON_A:
+      return platform::Input::kConfirm;
+    default:
+      return std::nullopt;
+  }
+}
 
 /// Which way a key moves the "Horizontal" axis, or 0 for a key that is not bound to it.
 float HorizontalKeyDirection(SDL_Scancode key) {
@@ -101,6 +116,7 @@ void Input::HandleKey(const SDL_Event& event) {
   const SDL_Scancode key = event.key.keysym.scancode;
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
     if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) InjectPress(kBack);
+    if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) InjectPress(kConfirm);
     if (key == SDL_SCANCODE_F3) InjectPress(kFrameRate);
   }
   const float direction = HorizontalKeyDirection(key);
@@ -124,10 +140,8 @@ void Input::HandlePad(const SDL_Event& event) {
       return;
     default: {
       const SDL_ControllerButtonEvent& button = event.cbutton;
-      if (button.button == SDL_CONTROLLER_BUTTON_START || button.button == SDL_CONTROLLER_BUTTON_BACK) {
-        if (event.type == SDL_CONTROLLERBUTTONDOWN) {
-          InjectPress(button.button == SDL_CONTROLLER_BUTTON_START ? kPause : kBack);
-        }
+      if (const std::optional<std::string_view> pressed = PadButtonName(button.button)) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) InjectPress(*pressed);
         return;
       }
       const float direction = button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1
@@ -266,7 +280,7 @@ bool Input::WasPressed(std::string_view button) const {
 }
 
 std::optional<std::string_view> Input::FindButton(std::string_view name) {
-  for (const std::string_view known : {kBack, kPause, kFrameRate}) {
+  for (const std::string_view known : {kBack, kConfirm, kPause, kFrameRate}) {
     if (name == known) return known;
   }
   return std::nullopt;

@@ -24,7 +24,8 @@ class Engine;
 
 /// Touches (the mouse's left button standing in for one finger), the virtual axis "Horizontal" (arrow keys, A and
 /// D, a game pad's d-pad or left stick) and the virtual buttons "Back" (Escape, a phone's back key, a game pad's
-/// back button), "Pause" (a game pad's start button) and "FrameRate" (F3), as one frame sees them.
+/// back button), "Confirm" (Enter, a game pad's A button), "Pause" (a game pad's start button) and "FrameRate"
+/// (F3), as one frame sees them.
 ///
 /// Everything that happens between two frames, whether SDL events or injected input, is queued as the same kind of
 /// change and applied in order at BeginFrame, so the whole frame sees one consistent state. A press that comes and
@@ -38,6 +39,8 @@ class Input {
   static constexpr std::string_view kHorizontal = "Horizontal";
   /// The virtual button of Escape, a phone's back key and a game pad's back button.
   static constexpr std::string_view kBack = "Back";
+  /// The virtual button of Enter and a game pad's A button.
+  static constexpr std::string_view kConfirm = "Confirm";
   /// The virtual button of a game pad's start button.
   static constexpr std::string_view kPause = "Pause";
   /// The virtual button of F3.

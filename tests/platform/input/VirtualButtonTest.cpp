@@ -38,6 +38,10 @@ TEST(VirtualButtonTest, APressShowsForTheNextFrameOnly) {
       {"a pad's back button",
        [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_BACK)); },
        Input::kBack},
+      {"Enter", [](Input& in) { in.HandleEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)); }, Input::kConfirm},
+      {"a pad's A button",
+       [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_A)); },
+       Input::kConfirm},
       {"a pad's start button",
        [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, 2, SDL_CONTROLLER_BUTTON_START)); },
        Input::kPause},
@@ -54,7 +58,7 @@ TEST(VirtualButtonTest, APressShowsForTheNextFrameOnly) {
     each.feed(input);
     EXPECT_FALSE(input.AnyButtonPressed()) << "a press must wait for the next frame";
     input.BeginFrame();
-    for (const std::string_view button : {Input::kBack, Input::kPause, Input::kFrameRate}) {
+    for (const std::string_view button : {Input::kBack, Input::kConfirm, Input::kPause, Input::kFrameRate}) {
       EXPECT_EQ(input.WasPressed(button), button == each.pressed) << button;
     }
     input.BeginFrame();
