@@ -14,6 +14,7 @@
 
 class GameSettings;
 class Main;
+class SceneLook;
 
 namespace platform {
 class Button;
@@ -82,7 +83,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.
   void OnCreate() override;
-  /// Sets up the continues and the title, then applies the stored theme, sound and vibration.
+  /// Sets up the continues and the title, then applies the stored theme (a night scene's night, see SceneLook), sound
+  /// and vibration.
   void OnStart() override;
 
  private:
@@ -150,6 +152,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   platform::Handle<platform::Text> textContinueVideoDetail;
   platform::Handle<platform::Text> textContinueDetail;
   platform::Handle<platform::Image> transition;
+  /// What the scene says of itself, when it is not the adventure.
+  platform::Handle<SceneLook> sceneLook;
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;

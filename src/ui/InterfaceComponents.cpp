@@ -6,6 +6,7 @@
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"
 #include "ui/HopHint.h"
+#include "ui/SceneLook.h"
 #include "ui/ScreenCamera.h"
 #include "ui/ScreenOverlay.h"
 #include "ui/Star.h"
@@ -23,6 +24,7 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   registry.Add<Menu>("Menu");
   registry.Add<HopHint>("HopHint");
   registry.Add<ClearSavesQuestion>("ClearSavesQuestion");
+  registry.Add<SceneLook>("SceneLook");
 
   using platform::ClickHandlers;
   ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);

@@ -134,4 +134,48 @@ TEST_F(SceneMenuTest, TheGamesSettingsMenuLeadsToTheSceneMenu) {
   }
 }
 
+// A lane without levels is titled as the scene menu calls it; a lane of levels by its level.
+TEST_F(SceneMenuTest, EachSceneIsTitledForWhatItIs) {
+  struct Case {
+    const char* row;
+    const char* scene;
+    bool hasLevels;
+  };
+  const Case cases[] = {
+      {"ButtonGame", "Game", true},
+      {"ButtonGameParticles", "GameParticles", true},
+      {"ButtonGameParticlesRect", "GameParticlesRect", false},
+      {"ButtonGameTrial", "GameTrial", false},
+      {"ButtonGameCopy", "GameCopy", false},
+  };
+  GameSettings(Store()).SaveLevel(3);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.scene);
+    Start("Level");
+    const std::string caption = TextOf(std::string(each.row) + "/Caption");
+    TapRow(each.row);
+    Frames(60);
+    ASSERT_EQ(SceneName(), each.scene);
+    EXPECT_EQ(Overlay("Title").GetComponent<platform::Text>()->GetText(), each.hasLevels ? "The level:  3" : caption);
+  }
+}
+
+// The night lane lies under its night sky, with its stars, also for a player whose stored theme is day, and the
+// stored theme stays day; it has no theme switch of its own.
+TEST_F(SceneMenuTest, TheNightSceneDrawsItsNightSkyWhateverThemeIsStored) {
+  GameSettings(Store()).SetDay(true);
+  Start("GameTrial");
+  EXPECT_TRUE(At("Interface/ScreenCamera/BackgroundNight").ActiveInHierarchy());
+  EXPECT_FALSE(At("Interface/ScreenCamera/BackgroundDay").ActiveInHierarchy());
+  EXPECT_TRUE(At("Interface/ScreenCamera/Stars").ActiveInHierarchy());
+  EXPECT_FALSE(At("Interface/ScreenCamera/Wind").ActiveInHierarchy());
+  EXPECT_FALSE(Overlay("MenuMain/PanelTheme").ActiveInHierarchy());
+  EXPECT_EQ(Overlay("Title").GetComponent<platform::Text>()->GetColor(), platform::Color::White());
+  EXPECT_TRUE(GameSettings(Store()).IsDay());
+
+  Start("Game");  // the player's own theme again
+  EXPECT_TRUE(At("Interface/ScreenCamera/BackgroundDay").ActiveInHierarchy());
+  EXPECT_TRUE(Overlay("MenuMain/PanelTheme").ActiveInHierarchy());
+}
+
 }  // namespace
