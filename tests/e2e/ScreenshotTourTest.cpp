@@ -59,7 +59,7 @@ constexpr const char* kGameOverMenu = "MenuGameOver/PanelMenuGameOver/PanelMenu/
 constexpr const char* kTitle = "Title";
 constexpr const char* kScore = "Score";
 constexpr const char* kRecord = "Record";
-constexpr const char* kHint = "Hint";  // shown: the tour's player has never hopped
+constexpr const char* kHint = "Hint/Bubble";  // shown: the tour's player has never hopped
 
 /// The folder HOPWAY_SCREENSHOT_DIR names, where the pictures are kept to be looked at; empty when none is named.
 std::filesystem::path KeptFolder() {
