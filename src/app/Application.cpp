@@ -97,7 +97,8 @@ int RunMode(platform::Engine& engine, const Options& options) {
     return RunWindow(engine, window, options.frames,
                      {.onFocusLost = PauseOnFocusLoss,
                       .soundOnFirstTouch = platform::kInBrowser,
-                      .summaryAtEachState = platform::kInBrowser});
+                      .summaryAtEachState = platform::kInBrowser,
+                      .frameTimes = options.stats && options.frames.has_value()});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;

@@ -106,7 +106,8 @@ constexpr FlagOption kFlagOptions[] = {
     {"--show-fps", "Show the frame rate (F3 shows or hides it)", &Options::showFps},
     {"--verbose", "Write the game's log lines on standard error too", &Options::verbose},
     {"--stats",
-     "After a headless run, print the scene's node and instantiation figures; after a screenshot, what its frame drew",
+     "After a headless run, print the scene's node and instantiation figures; after a screenshot, what its frame drew; "
+     "after a window run given --frames, its frame times",
      &Options::stats},
     {"--check", "With --export: write nothing, fail when a file is out of date", &Options::check},
 };
