@@ -11,6 +11,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -67,7 +68,6 @@ struct GlRenderer::View {
   glm::vec3 position;
   glm::vec3 right;  // the camera's axes in the world, for particles that face it
   glm::vec3 up;
-  Frustum frustum;
 
   float Depth(glm::vec3 point) const { return glm::distance(point, position); }
 };
@@ -101,30 +101,39 @@ void GlRenderer::Prepare(Scene& scene, PixelSize size) {
     if (!atlas_.Sprite(image->Texture())) textures_.Get(image->Texture());
   }
   // The driver builds a program's machine code for each way it is drawn at the first such draw: one frame drawn
-  // now and wiped has it all built before the first frame the player sees.
-  DrawFrame(scene, size);
+  // now and wiped has it all built before the first frame the player sees. No pass has looked at the views yet, so
+  // every camera draws everything.
+  std::vector<Camera*> cameras;
+  scene.Root().GetComponentsInChildren(cameras);
+  std::vector<Visibility::CameraView> views;
+  for (Camera* camera : cameras) {
+    if (camera->Enabled()) views.push_back({camera, renderers});
+  }
+  CollectFrame(scene, size);
+  Draw(size, ui_, views);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFinish();
 }
 
 void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
+  CollectFrame(scene, size);
+  Draw(size, ui_, scene.GetVisibility().Views());
+}
+
+void GlRenderer::CollectFrame(Scene& scene, PixelSize size) {
   CollectUi(scene, size, ui_);
   // What the services draw (an ad on show) covers everything, the interface too.
   for (const auto& service : scene.GetEngine().Services()) service->DrawOverlay(size, ui_.overScene);
-  Draw(scene, size, ui_);
 }
 
 void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
-  glViewport(0, 0, size.width, size.height);
-  cameras_.clear();
-  scene.Root().GetComponentsInChildren(cameras_);
-  std::erase_if(cameras_, [](const Camera* camera) { return !camera->Enabled(); });
-  renderers_.clear();
-  scene.Root().GetComponentsInChildren(renderers_);
-  std::erase_if(renderers_, [](const Renderer* renderer) { return !renderer->Enabled(); });
+  Draw(size, ui, scene.GetVisibility().Views());
+}
 
-  const Color background = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->BackgroundColor();
+void GlRenderer::Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views) {
+  glViewport(0, 0, size.width, size.height);
+  const Color background = views.empty() ? Color{0, 0, 0, 1} : views.front().camera->BackgroundColor();
   glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -133,9 +142,9 @@ void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
   counter_.StartFrame();
 
   DrawUi(ui.behindScene, size);
-  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+  for (std::size_t i = 0; i < views.size(); ++i) {
     if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(scene, *cameras_[i]);
+    DrawView(*views[i].camera, views[i].renderers);
   }
   DrawUi(ui.overScene, size);
   textures_.ReleaseUnused();
@@ -149,11 +158,12 @@ void GlRenderer::SetFog(GlProgram& program, const Scene& scene) {
   glUniform3f(program.Uniform("uFogParameters"), fog.density, fog.start, fog.end);
 }
 
-void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
+void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& renderers) {
+  const Scene& scene = camera.GetScene();
   const glm::mat4 viewMatrix = camera.ViewMatrix();
   const glm::mat4 inverseView = glm::inverse(viewMatrix);
   const View view{camera.ViewProjection(), glm::vec3(inverseView[3]), glm::vec3(inverseView[0]),
-                  glm::vec3(inverseView[1]), camera.ViewFrustum()};
+                  glm::vec3(inverseView[1])};
 
   counter_.UseProgram(lit_.Id());
   glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -172,8 +182,9 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   batch_.Clear();
   seeThrough_.clear();
   const double now = scene.Time();
-  for (const Renderer* renderer : renderers_) {
-    if (!renderer->GetNode().ActiveInHierarchy() || !view.frustum.Intersects(renderer->WorldBounds())) continue;
+  for (const Renderer* renderer : renderers) {
+    // Found in view by the visibility pass; its callbacks may have switched it off since.
+    if (!renderer->Enabled() || !renderer->GetNode().ActiveInHierarchy()) continue;
     if (const auto* mesh = renderer->As<MeshRenderer>()) {
       float alpha = 1;
       const glm::mat4 model = AnimatedWorldMatrix(mesh->GetNode(), alpha);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/Visibility.h"
 #include "platform/render/gl/DrawCounter.h"
 #include "platform/render/gl/FlatBatch.h"
 #include "platform/render/gl/GlProgram.h"
@@ -26,9 +27,9 @@ class TrailRenderer;
 
 namespace platform::gl {
 
-/// Draws a scene with OpenGL into whatever framebuffer is bound: each enabled camera's view over its background
-/// colour (the first camera clears), lit meshes, then sprites, trails and particles blended back to front, with
-/// the scene's fog; the interface's camera-space quads go between the clear and the scene, its overlay quads on
+/// Draws a scene with OpenGL into whatever framebuffer is bound: each camera's view as the scene's visibility pass
+/// found it, over the first camera's background colour: lit meshes, then sprites, trails and particles blended back
+/// to front, with the scene's fog; the interface's camera-space quads go between the clear and the scene, its overlay quads on
 /// top. Needs a current OpenGL 3.3 context for its whole life.
 class GlRenderer {
  public:
@@ -58,7 +59,10 @@ class GlRenderer {
     float depth;
   };
 
-  void DrawView(Scene& scene, const Camera& camera);
+  /// The interface of the frame, the ad on show over all of it, into ui_.
+  void CollectFrame(Scene& scene, PixelSize size);
+  void Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views);
+  void DrawView(const Camera& camera, const std::vector<Renderer*>& renderers);
   void SetFog(GlProgram& program, const Scene& scene);
   /// Every material slot of the mesh, to be drawn with the pass's other copies of it.
   void AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order);
@@ -84,8 +88,6 @@ class GlRenderer {
   FlatBatch batch_;
   MeshInstances instances_;
   // Kept from frame to frame for their storage.
-  std::vector<Camera*> cameras_;
-  std::vector<Renderer*> renderers_;
   std::vector<SeeThroughMesh> seeThrough_;
   UiDrawList ui_;
 };
