@@ -110,6 +110,8 @@ constexpr FlagOption kFlagOptions[] = {
      "after a window run given --frames, its frame times",
      &Options::stats},
     {"--check", "With --export: write nothing, fail when a file is out of date", &Options::check},
+    {"--overdraw", "With --screenshot: each fragment adds a grey, so the picture shows how often each pixel is drawn",
+     &Options::overdraw},
 };
 
 /// Refuses the command line: its one line on standard error.
@@ -182,6 +184,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (options.check && options.exportLists.empty()) {
     return Refuse("hopway: --check goes with --export; hopway --help lists the options it takes");
+  }
+  if (options.overdraw && options.screenshot.empty()) {
+    return Refuse("hopway: --overdraw goes with --screenshot; hopway --help lists the options it takes");
   }
   if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
     const std::string& extra = extras.front();

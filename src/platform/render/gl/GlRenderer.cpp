@@ -72,9 +72,12 @@ struct GlRenderer::View {
   float Depth(glm::vec3 point) const { return glm::distance(point, position); }
 };
 
-GlRenderer::GlRenderer(const Resources& resources, const ProgramCache* programs)
-    : lit_("lit", kLitVertexShader, kLitFragmentShader, programs),
-      flat_("flat", kFlatVertexShader, kFlatFragmentShader, programs),
+GlRenderer::GlRenderer(const Resources& resources, const ProgramCache* programs, Shading shading)
+    : shading_(shading),
+      lit_("lit", kLitVertexShader, shading == Shading::kLook ? kLitFragmentShader : kOverdrawFragmentShader,
+           shading == Shading::kLook ? programs : nullptr),
+      flat_("flat", kFlatVertexShader, shading == Shading::kLook ? kFlatFragmentShader : kOverdrawFragmentShader,
+            shading == Shading::kLook ? programs : nullptr),
       textures_(resources),
       atlas_(resources, kInterfaceSpriteFolder) {}
 
@@ -133,11 +136,16 @@ void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
 
 void GlRenderer::Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views) {
   glViewport(0, 0, size.width, size.height);
-  const Color background = views.empty() ? Color{0, 0, 0, 1} : views.front().camera->BackgroundColor();
+  const bool look = shading_ == Shading::kLook;
+  const Color background = views.empty() || !look ? Color{0, 0, 0, 1} : views.front().camera->BackgroundColor();
   glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (look) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE);
+  }
   glActiveTexture(GL_TEXTURE0);
   counter_.StartFrame();
 
@@ -176,7 +184,7 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  Blend(false);
   glFrontFace(GL_CW);
 
   batch_.Clear();
@@ -206,7 +214,7 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
 
   instances_.Draw(counter_);
 
-  glEnable(GL_BLEND);
+  Blend(true);
   glDepthMask(GL_FALSE);
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
@@ -220,7 +228,7 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
   SetFog(flat_, scene);
   DrawFlat();
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  Blend(false);
 }
 
 void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order) {
@@ -325,6 +333,14 @@ void GlRenderer::DrawFlat() {
   glBindVertexArray(0);
 }
 
+void GlRenderer::Blend(bool on) const {
+  if (on || shading_ == Shading::kOverdraw) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
 GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
   if (quad.pixels) return {textures_.Get(quad.pixels), quad.uv};
   if (quad.texture.empty()) return {atlas_.Texture(), atlas_.White()};
@@ -358,11 +374,11 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
   glUniform1i(flat_.Uniform("uShape"), 0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
+  Blend(true);
   batch_.Upload();
   for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece, counter_);
   glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  Blend(false);
 }
 
 }  // namespace platform::gl

@@ -33,9 +33,14 @@ namespace platform::gl {
 /// top. Needs a current OpenGL 3.3 context for its whole life.
 class GlRenderer {
  public:
+  /// How fragments are coloured: as the game looks, or each adding one step (1/255) of grey to what is there, the
+  /// depth test working as in the look, so that a pixel's value counts the fragments drawn on it (the overdraw view).
+  enum class Shading { kLook, kOverdraw };
+
   /// Throws std::runtime_error when the shaders do not build. With `programs`, linked shaders are taken from and
   /// kept in that cache.
-  explicit GlRenderer(const Resources& resources, const ProgramCache* programs = nullptr);
+  explicit GlRenderer(const Resources& resources, const ProgramCache* programs = nullptr,
+                      Shading shading = Shading::kLook);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -63,6 +68,8 @@ class GlRenderer {
   void CollectFrame(Scene& scene, PixelSize size);
   void Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views);
   void DrawView(const Camera& camera, const std::vector<Renderer*>& renderers);
+  /// Blends what follows over what is drawn, or writes it as it is; the overdraw view always adds.
+  void Blend(bool on) const;
   void SetFog(GlProgram& program, const Scene& scene);
   /// Every material slot of the mesh, to be drawn with the pass's other copies of it.
   void AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order);
@@ -78,6 +85,7 @@ class GlRenderer {
   UiSource SourceOf(const UiQuad& quad);
   void DrawUi(const std::vector<UiQuad>& quads, PixelSize size);
 
+  Shading shading_;
   DrawCounter counter_;
   GlProgram lit_;
   GlProgram flat_;

@@ -142,6 +142,12 @@ void main() {
 }
 )";
 
+const char* const kOverdrawFragmentShader = R"(
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(vec3(1.0 / 255.0), 1.0); }
+)";
+
 #undef HOPWAY_FOG
 
 }  // namespace platform::gl
