@@ -149,12 +149,14 @@ void GlRenderer::Draw(PixelSize size, const UiDrawList& ui, const std::vector<Vi
   glActiveTexture(GL_TEXTURE0);
   counter_.StartFrame();
 
-  DrawUi(ui.behindScene, size);
+  // The backgrounds behind the scene go in after the first camera's opaque meshes, at the far plane, so that only
+  // the pixels those left are drawn: the same picture as drawing them first, with much less to fill.
+  if (views.empty()) DrawUi(ui.behindScene, size, UiDepth::kOverAll);
   for (std::size_t i = 0; i < views.size(); ++i) {
     if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(*views[i].camera, views[i].renderers);
+    DrawView(*views[i].camera, views[i].renderers, i == 0 ? &ui.behindScene : nullptr, size);
   }
-  DrawUi(ui.overScene, size);
+  DrawUi(ui.overScene, size, UiDepth::kOverAll);
   textures_.ReleaseUnused();
   trails_.ReleaseUnused();
 }
@@ -166,21 +168,15 @@ void GlRenderer::SetFog(GlProgram& program, const Scene& scene) {
   glUniform3f(program.Uniform("uFogParameters"), fog.density, fog.start, fog.end);
 }
 
-void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& renderers) {
+void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& renderers,
+                          const std::vector<UiQuad>* behind, PixelSize size) {
   const Scene& scene = camera.GetScene();
   const glm::mat4 viewMatrix = camera.ViewMatrix();
   const glm::mat4 inverseView = glm::inverse(viewMatrix);
   const View view{camera.ViewProjection(), glm::vec3(inverseView[3]), glm::vec3(inverseView[0]),
                   glm::vec3(inverseView[1])};
 
-  counter_.UseProgram(lit_.Id());
-  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-  glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
-  glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
-  glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
-  glUniform1i(lit_.Uniform("uTexture"), 0);
-  SetFog(lit_, scene);
+  UseLit(view, scene);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -194,15 +190,7 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
     // Found in view by the visibility pass; its callbacks may have switched it off since.
     if (!renderer->Enabled() || !renderer->GetNode().ActiveInHierarchy()) continue;
     if (const auto* mesh = renderer->As<MeshRenderer>()) {
-      float alpha = 1;
-      const glm::mat4 model = AnimatedWorldMatrix(mesh->GetNode(), alpha);
-      const bool seeThrough = alpha < 1 || std::any_of(mesh->Materials().begin(), mesh->Materials().end(),
-                                                       [](const auto& material) { return material && material->color.a < 1; });
-      if (seeThrough) {
-        seeThrough_.push_back({mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
-      } else {
-        AddMesh(*mesh, model, alpha, MeshInstances::Order::kAny);
-      }
+      AddMeshOf(view, *mesh);
     } else if (const auto* sprite = renderer->As<SpriteRenderer>()) {
       AddSprite(view, *sprite);
     } else if (const auto* trail = renderer->As<TrailRenderer>()) {
@@ -213,6 +201,11 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
   }
 
   instances_.Draw(counter_);
+  if (behind && !behind->empty()) {
+    DrawUi(*behind, size, UiDepth::kFarPlane);
+    counter_.UseProgram(lit_.Id());  // which keeps the uniforms it was given
+    glEnable(GL_DEPTH_TEST);
+  }
 
   Blend(true);
   glDepthMask(GL_FALSE);
@@ -229,6 +222,30 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
   DrawFlat();
   glDepthMask(GL_TRUE);
   Blend(false);
+}
+
+void GlRenderer::UseLit(const View& view, const Scene& scene) {
+  counter_.UseProgram(lit_.Id());
+  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+  glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
+  glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
+  glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
+  glUniform1i(lit_.Uniform("uTexture"), 0);
+  SetFog(lit_, scene);
+}
+
+void GlRenderer::AddMeshOf(const View& view, const MeshRenderer& mesh) {
+  float alpha = 1;
+  const glm::mat4 model = AnimatedWorldMatrix(mesh.GetNode(), alpha);
+  if (alpha <= 0) return;  // wholly faded: nothing to see
+  const bool seeThrough = alpha < 1 || std::any_of(mesh.Materials().begin(), mesh.Materials().end(),
+                                                   [](const auto& material) { return material && material->color.a < 1; });
+  if (seeThrough) {
+    seeThrough_.push_back({&mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
+  } else {
+    AddMesh(mesh, model, alpha, MeshInstances::Order::kAny);
+  }
 }
 
 void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order) {
@@ -252,6 +269,7 @@ void GlRenderer::AddSprite(const View& view, const SpriteRenderer& sprite) {
   const glm::mat4 model = AnimatedWorldMatrix(sprite.GetNode(), alpha);
   glm::vec4 color = ToVec4(sprite.GetColor());
   color.a *= alpha;
+  if (color.a <= 0) return;  // nothing to see
   const float w = sprite.Width() * 0.5f, h = sprite.Height() * 0.5f;
   batch_.Begin(textures_.Get(sprite.Sprite()), 0, view.Depth(glm::vec3(model[3])));
   batch_.AddQuad({Transform(model, {-w, h, 0}), {0, 0}, color}, {Transform(model, {w, h, 0}), {1, 0}, color},
@@ -352,19 +370,22 @@ GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
   return {textures_.Get(quad.texture), quad.uv};
 }
 
-void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
-  if (quads.empty()) return;
-  batch_.Clear();
+void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth) {
+  uiBatch_.Clear();
+  // In pixels, with y down; at the far plane a quad is drawn only where the depth test finds nothing nearer.
+  const float z = depth == UiDepth::kFarPlane ? -1.0f : 0.0f;
   for (const UiQuad& quad : quads) {
+    if (quad.color.a <= 0) continue;  // a tap catcher, a faded panel: nothing to see
     const UiSource source = SourceOf(quad);
     const glm::vec4 color = ToVec4(quad.color);
     const PixelRect& r = quad.rect;
     const UvRect& uv = source.uv;
-    batch_.Begin(source.texture, 0, 0);
-    batch_.AddQuad({{r.x, r.y, 0}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, 0}, {uv.x + uv.width, uv.y}, color},
-                   {{r.x + r.width, r.y + r.height, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
-                   {{r.x, r.y + r.height, 0}, {uv.x, uv.y + uv.height}, color});
+    uiBatch_.Begin(source.texture, 0, 0);
+    uiBatch_.AddQuad({{r.x, r.y, z}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, z}, {uv.x + uv.width, uv.y}, color},
+                     {{r.x + r.width, r.y + r.height, z}, {uv.x + uv.width, uv.y + uv.height}, color},
+                     {{r.x, r.y + r.height, z}, {uv.x, uv.y + uv.height}, color});
   }
+  if (uiBatch_.Pieces().empty()) return;
   counter_.UseProgram(flat_.Id());
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.width), static_cast<float>(size.height), 0.0f);
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(pixels));
@@ -372,11 +393,17 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
   glUniform1i(flat_.Uniform("uTexture"), 0);
   glUniform1i(flat_.Uniform("uFogMode"), 0);
   glUniform1i(flat_.Uniform("uShape"), 0);
-  glDisable(GL_DEPTH_TEST);
+  if (depth == UiDepth::kFarPlane) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   Blend(true);
-  batch_.Upload();
-  for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece, counter_);
+  uiBatch_.Upload();
+  for (const FlatBatch::Piece& piece : uiBatch_.Pieces()) uiBatch_.Draw(piece, counter_);
   glBindVertexArray(0);
   Blend(false);
 }

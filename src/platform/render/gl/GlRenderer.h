@@ -67,7 +67,13 @@ class GlRenderer {
   /// The interface of the frame, the ad on show over all of it, into ui_.
   void CollectFrame(Scene& scene, PixelSize size);
   void Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views);
-  void DrawView(const Camera& camera, const std::vector<Renderer*>& renderers);
+  /// The camera's view: its opaque meshes, then what lies `behind` the scene (if given) wherever they left the
+  /// screen empty, then what is seen through and blended.
+  void DrawView(const Camera& camera, const std::vector<Renderer*>& renderers, const std::vector<UiQuad>* behind,
+                PixelSize size);
+  void UseLit(const View& view, const Scene& scene);
+  /// A mesh in view, among the opaque ones or those seen through.
+  void AddMeshOf(const View& view, const MeshRenderer& mesh);
   /// Blends what follows over what is drawn, or writes it as it is; the overdraw view always adds.
   void Blend(bool on) const;
   void SetFog(GlProgram& program, const Scene& scene);
@@ -83,7 +89,9 @@ class GlRenderer {
   };
   /// Where a quad's image comes from: the atlas wherever it holds it, so that neighbours share one draw.
   UiSource SourceOf(const UiQuad& quad);
-  void DrawUi(const std::vector<UiQuad>& quads, PixelSize size);
+  /// Over everything drawn so far, or at the far plane: only where nothing nearer was drawn.
+  enum class UiDepth { kOverAll, kFarPlane };
+  void DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth);
 
   Shading shading_;
   DrawCounter counter_;
@@ -93,7 +101,8 @@ class GlRenderer {
   TextureCache textures_;
   UiAtlas atlas_;
   TrailHistory trails_;
-  FlatBatch batch_;
+  FlatBatch batch_;    // the scene's sprites, trails and particles
+  FlatBatch uiBatch_;  // the interface's quads, drawn between the scene's passes
   MeshInstances instances_;
   // Kept from frame to frame for their storage.
   std::vector<SeeThroughMesh> seeThrough_;
