@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/ColorUtils.h"
+#include "ui/SceneLook.h"
 #include "ui/ScoreText.h"
 #include "ui/StringUtils.h"
 #include "ui/TextViewScore.h"
@@ -138,9 +139,13 @@ void GameInterface::OnCreate() {
 }
 
 void GameInterface::OnStart() {
+  sceneLook = GetScene().FindComponent<SceneLook>();
   SetGameOverMenu();
   SetTitle();
-  isDay = Settings().IsDay();
+  // A night scene's theme is not the player's to switch there.
+  const bool isNightScene = sceneLook && sceneLook->IsNight();
+  buttonTheme->GetNode().Parent()->SetActive(!isNightScene);
+  isDay = !isNightScene && Settings().IsDay();
   SetTheme(isDay);
   isSound = Settings().IsSound();
   SetSound(isSound);
@@ -152,6 +157,11 @@ void GameInterface::OnStart() {
 // Main menu and settings menu.
 
 void GameInterface::SetTitle() {
+  // A lane without levels is titled for what it is.
+  if (sceneLook && !sceneLook->Caption().empty()) {
+    textTitle->SetText(sceneLook->Caption());
+    return;
+  }
   // The prefixes end in a blank, and the title adds one more before the number: the level that is laid, which a
   // damaged store may name only by a number outside the levels.
   const GameSettings& settings = Settings();
@@ -285,7 +295,12 @@ void GameInterface::OnScreenCameraTransformDimensionsChange() {
 }
 
 void GameInterface::OnScreenOverlayTransformDimensionsChange() {
-  if (auto* scaler = canvasOverlay->GetNode().GetComponent<platform::CanvasScaler>()) {
-    scaler->SetMatchWidthOrHeight(IsLandscape() ? 1.0f : 0.0f);
-  }
+  auto* scaler = canvasOverlay->GetNode().GetComponent<platform::CanvasScaler>();
+  if (!scaler) return;
+  // The height is matched on any screen wider than the shape the menus are laid out for, not only on a landscape
+  // one: matched by the width, a near-square window would be shorter than the layout, and its texts would meet.
+  const platform::PixelSize screen = GetEngine().ScreenSize();
+  const platform::Vec2 reference = scaler->ReferenceResolution();
+  const bool isWider = static_cast<float>(screen.width) * reference.y > static_cast<float>(screen.height) * reference.x;
+  scaler->SetMatchWidthOrHeight(isWider ? 1.0f : 0.0f);
 }
