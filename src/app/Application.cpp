@@ -23,6 +23,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -127,6 +128,7 @@ int Run(int argc, char** argv) {
   game->engine = std::make_unique<platform::Engine>(registry, *dataFolder, *game->settings, options.seed);
   platform::Engine& engine = *game->engine;
   engine.AddService(std::make_unique<platform::LocalAds>());
+  engine.AddService(platform::MakeScreenWake());
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);
   engine.SetFrameRateShown(options.showFps);
