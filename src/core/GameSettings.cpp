@@ -13,6 +13,8 @@ constexpr int COUNT_LEVELS = 20;
 
 int ToStored(bool value) { return value ? 1 : 0; }
 
+std::string BestProgressKey(int level) { return std::string(GameSettings::KEY_BEST_PROGRESS) + std::to_string(level); }
+
 }  // namespace
 
 void GameSettings::SaveLevel(int level) { store.SetInt(KEY_LEVEL, level); }
@@ -50,6 +52,12 @@ void GameSettings::SaveBestScore(int newScore) {
 }
 
 int GameSettings::LoadBestScore() const { return store.GetInt(KEY_BEST_SCORE, 0); }
+
+void GameSettings::SaveBestProgress(int level, int percent) {
+  if (LoadBestProgress(level) < percent) store.SetInt(BestProgressKey(level), std::min(percent, 100));
+}
+
+int GameSettings::LoadBestProgress(int level) const { return std::clamp(store.GetInt(BestProgressKey(level), 0), 0, 100); }
 
 bool GameSettings::IsDay() const { return store.GetInt(KEY_DAY, 1) == 1; }
 

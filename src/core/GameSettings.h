@@ -18,6 +18,9 @@ class GameSettings {
   static constexpr std::string_view KEY_COUNT_ADS = "KEY_COUNT_ADS";
   /// 1 once the player has hopped for the first time, so that the first-time hint stops showing.
   static constexpr std::string_view KEY_JUMPED = "KEY_JUMPED";
+  /// The best progress ever reached on a level, in percent, is kept under this prefix and the level's number
+  /// ("KEY_BEST_PROGRESS_7"): one key a level.
+  static constexpr std::string_view KEY_BEST_PROGRESS = "KEY_BEST_PROGRESS_";
 
   /// Target frame rate of the game.
   static constexpr int FPS = 60;
@@ -48,6 +51,11 @@ class GameSettings {
   /// Stores `newScore` only when it beats the best score.
   void SaveBestScore(int newScore);
   int LoadBestScore() const;
+
+  /// Stores `percent` as the best progress on `level` only when it beats the stored one.
+  void SaveBestProgress(int level, int percent);
+  /// The best progress on `level`, 0 … 100 (0 when none is stored; a damaged value is brought into the range).
+  int LoadBestProgress(int level) const;
 
   bool IsDay() const;
   void SetDay(bool isDay);

@@ -12,12 +12,37 @@ Hero* InputController::SceneHero() {
 void InputController::OnPhysicsStep() { ReadAxis(); }
 
 void InputController::OnUpdate() {
-  if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadAxis();
+  if (GetScene().DeltaTime() <= 0) return;
+  if (lastReadFrame != GetScene().FrameCount()) ReadAxis();
+  TakeBufferedPress();
 }
 
 void InputController::ReadAxis() {
   lastReadFrame = GetScene().FrameCount();
   const platform::Input& input = GetEngine().GetInput();
-  if (!input.IsAxisHeld(platform::Input::kHorizontal)) return;
-  if (Hero* hero = SceneHero()) hero->Jump(input.GetAxisRaw(platform::Input::kHorizontal) > 0 ? 1 : -1);
+  const bool wasHeld = axisHeld;
+  axisHeld = input.IsAxisHeld(platform::Input::kHorizontal);
+  Hero* hero = SceneHero();
+  if (!axisHeld || !hero) return;
+  const int direction = input.GetAxisRaw(platform::Input::kHorizontal) > 0 ? 1 : -1;
+  if (!wasHeld) Pressed(*hero, direction);
+  hero->Jump(direction);
+}
+
+void InputController::Pressed(const Hero& hero, int direction) {
+  if (TapBuffer <= 0 || hero.IsGrounded) return;
+  bufferedPress = BufferedPress{direction, GetScene().Time(), hero.CountJumps};
+}
+
+void InputController::TakeBufferedPress() {
+  Hero* hero = SceneHero();
+  if (!bufferedPress || !hero) return;
+  // A press is for the flight it was made in, and only for the end of it.
+  const bool sameFlight = hero->CountJumps == bufferedPress->jumps;
+  const bool inTime = GetScene().Time() - bufferedPress->time <= static_cast<double>(TapBuffer);
+  if (sameFlight && inTime && !hero->IsGrounded) return;  // still on its way down
+  const int direction = bufferedPress->direction;
+  bufferedPress.reset();
+  // A touch still held hops the hero by itself, to the side the finger is on now.
+  if (sameFlight && inTime && !hero->IsJump) hero->Jump(direction);
 }

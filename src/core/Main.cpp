@@ -68,9 +68,11 @@ void Main::SetGameState(GameState newState) {
       // The menu compares the run's score with the earlier best, so it opens before the best is stored.
       if (auto* ui = GetGameInterface()) ui->ShowGameOverMenu();
       gameSettings->SaveBestScore(worldController ? worldController->GetScore() : 0);
+      if (worldController) worldController->EndRun();
       KeepScreenOn(false);
       break;
     case GameState::RESTART:
+      if (worldController) worldController->EndRun();
       timeScale = TIME_SCALE_DEFAULT;
       engine.SetTimeScale(TIME_SCALE_DEFAULT);
       StartTask(RestartScene());

@@ -47,6 +47,9 @@ void TouchController::ReadTouch() {
   }
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
-  hero->SetJumpDirection(touch.position.x > static_cast<float>(width / 2) ? 1 : -1);
-  if (touch.phase == platform::TouchPhase::kBegan) hero->SetJump(true);
+  const int direction = touch.position.x > static_cast<float>(width / 2) ? 1 : -1;
+  hero->SetJumpDirection(direction);
+  if (touch.phase != platform::TouchPhase::kBegan) return;
+  Pressed(*hero, direction);
+  hero->SetJump(true);
 }

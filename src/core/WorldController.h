@@ -16,4 +16,6 @@ class WorldController : public platform::Component {
   virtual void UpdateScore(Platform* platform) = 0;
   /// Puts the hero back on a fresh plain platform at the restore point and returns the game to IDLE.
   virtual void RestoreLastPosition(bool isWatchedVideo) = 0;
+  /// The run has ended, lost or left for the menu: the builder keeps what the player reached. Nothing by default.
+  virtual void EndRun() {}
 };

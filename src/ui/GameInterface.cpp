@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/ColorUtils.h"
+#include "ui/ScoreText.h"
 #include "ui/StringUtils.h"
 #include "ui/TextViewScore.h"
 
@@ -95,6 +96,7 @@ void GameInterface::OnCreate() {
   bindPanel(menuMain, "PanelTheme", "ButtonTheme", "TextTheme", buttonTheme, textTheme);
   bindPanel(menuMain, "PanelPlay", "ButtonPlay", "TextPlay", buttonLevel, textPlay);
   bindPanel(menuMain, "PanelSettings", "ButtonSettings", "TextSettings", buttonSettings, textSettings);
+  textBest = text(menuMain, "TextBest");
 
   const Node& menuSettings = ChildOf(screenOverlay, "MenuSettings");
   settingsMenu = &ImageOf(menuSettings);
@@ -156,6 +158,10 @@ void GameInterface::SetTitle() {
                                 ? std::string(StringUtils::KEY_SCORE) + " " + std::to_string(settings.LoadBestScore())
                                 : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(level);
   textTitle->SetText(title);
+  // Under the progress figure, the best ever reached on the level the menu will play; nothing before a first try
+  // got anywhere, and nothing in infinite mode, whose title shows the best score.
+  const int best = settings.IsInfinite() ? 0 : settings.LoadBestProgress(level);
+  textBest->SetText(best > 0 ? "Best " + score_text::Progress(best) : "");
 }
 
 void GameInterface::SetTheme(bool isDayTheme) {
@@ -181,7 +187,7 @@ void GameInterface::SetTheme(bool isDayTheme) {
 
   for (platform::Text* text : {textTheme.Get(), textSettings.Get(), textPlay.Get(), textScore.Get(), textTitle.Get(),
                                textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textFPS.Get(),
-                               textScenes.Get()}) {
+                               textScenes.Get(), textBest.Get()}) {
     text->SetColor(themeColor);
   }
 }

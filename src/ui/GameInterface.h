@@ -134,6 +134,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   platform::Handle<platform::Text> textScenes;
   platform::Handle<platform::Text> textScore;
   platform::Handle<platform::Text> textTitle;
+  /// The best progress on the level the main menu will play, under the progress figure.
+  platform::Handle<platform::Text> textBest;
   platform::Handle<platform::Text> textFPS;
   platform::Handle<platform::Text> textRecord;
   platform::Handle<platform::Node> textMessage;

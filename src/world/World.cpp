@@ -41,6 +41,7 @@ void World::UpdateScore(Platform* platform) {
 }
 
 void World::SaveProgress() {
+  KeepBestProgress(100);
   TheMain().GetGameSettings()->SaveLevel();
   ++currentNumLevel;
   if (currentNumLevel <= COUNT_LEVELS) {

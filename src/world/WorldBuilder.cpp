@@ -147,6 +147,19 @@ void WorldBuilder<Base>::ContinueAt(Platform* replaced, platform::Vec3 position,
 }
 
 template <class Base>
+void WorldBuilder<Base>::EndRun() {
+  KeepBestProgress(ProgressPercent());
+}
+
+template <class Base>
+void WorldBuilder<Base>::KeepBestProgress(int percent) {
+  GameSettings& settings = *TheMain().GetGameSettings();
+  if (!isTest && !settings.IsInfinite() && currentNumLevel <= COUNT_LEVELS) {
+    settings.SaveBestProgress(currentNumLevel, percent);
+  }
+}
+
+template <class Base>
 int WorldBuilder<Base>::GetScore() {
   return std::max(score, 0);
 }

@@ -52,6 +52,8 @@ class WorldBuilder : public Base {
   /// The run's score, never negative.
   int GetScore();
   void ResetWorld();
+  /// The run has ended: the progress reached on the level being played is kept as its best when it beats it.
+  void EndRun();
 
   /// The level being played.
   Level* CurrentLevel() const { return currentLevel.Get(); }
@@ -64,6 +66,8 @@ class WorldBuilder : public Base {
   platform::Vec3 LastPosition() const { return lastPosition; }
 
  protected:
+  /// Keeps `percent` as the best progress on the level being played, in level mode, when it beats the stored one.
+  void KeepBestProgress(int percent);
   /// The fields a scene may set on every builder.
   template <class T>
   static void DescribeBuilder(platform::Fields<T>& fields) {

@@ -87,6 +87,7 @@ void WorldResourceLoader::UpdateScore(Platform* platform) {
 }
 
 void WorldResourceLoader::SaveProgress() {
+  KeepBestProgress(100);
   TheMain().GetGameSettings()->SaveLevel();
   ++currentNumLevel;
   if (currentNumLevel <= COUNT_LEVELS) {

@@ -245,4 +245,27 @@ TEST_F(GameSettingsTest, BestScoreIsStoredOnlyWhenBeaten) {
   }
 }
 
+// Each level keeps its own best progress under a key of its own, beside the endless best score.
+TEST_F(GameSettingsTest, TheBestProgressOfEachLevelIsStoredUnderItsOwnKeyOnlyWhenBeaten) {
+  settings.SaveBestProgress(7, 86);
+  settings.SaveBestProgress(7, 40);
+  settings.SaveBestProgress(12, 5);
+  EXPECT_EQ(store.Stored("KEY_BEST_PROGRESS_7"), 86);
+  EXPECT_EQ(store.Stored("KEY_BEST_PROGRESS_12"), 5);
+  EXPECT_EQ(settings.LoadBestProgress(7), 86);
+  EXPECT_EQ(settings.LoadBestProgress(8), 0);
+  EXPECT_EQ(settings.LoadBestScore(), 0);
+  const int writes = store.writes;
+  settings.SaveBestProgress(7, 86);
+  settings.SaveBestProgress(3, 0);
+  EXPECT_EQ(store.writes, writes);
+}
+
+TEST_F(GameSettingsTest, ABestProgressOutsideAHundredPercentReadsAsTheNearestEnd) {
+  store.SetInt("KEY_BEST_PROGRESS_2", 5000);
+  store.SetInt("KEY_BEST_PROGRESS_3", -4);
+  EXPECT_EQ(settings.LoadBestProgress(2), 100);
+  EXPECT_EQ(settings.LoadBestProgress(3), 0);
+}
+
 }  // namespace

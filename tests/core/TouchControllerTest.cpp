@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "actors/Hero.h"
 #include "core/GameComponents.h"
+#include "core/InputController.h"
 #include "core/Main.h"
 #include "platform/input/InputEvents.h"
 #include "platform/physics/RigidBody.h"
@@ -44,6 +47,11 @@ class InputStage {
     return x > 0 ? 1 : x < 0 ? -1 : 0;
   }
   void Frame(float seconds = kFrameWithStep) { engine.Frame(seconds); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame(kFrame);
+  }
+  /// The scene's tap buffer, in seconds (the fixture's scene sets none).
+  void SetTapBuffer(float seconds) { Main::Instance()->GetInputController()->TapBuffer = seconds; }
 
  private:
   platform::testing::LogCapture quiet;  // every touch read writes its position
@@ -125,8 +133,10 @@ TEST(TouchControllerTest, TheSplitFollowsTheScreenWhenItChangesSize) {
   }
 }
 
-TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
+/// A touch held from the ground keeps the hero hopping, with a tap buffer or without.
+void HeldTouchJumpsAgainAtEveryLanding(float buffer) {
   InputStage stage;
+  stage.SetTapBuffer(buffer);
   stage.Land();
   stage.Input().InjectTouchBegin(0, {900, 300});
   stage.Frame();
@@ -143,6 +153,13 @@ TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
   stage.Land();
   stage.Frame();
   EXPECT_EQ(stage.JumpedSide(), 0);
+}
+
+TEST(TouchControllerTest, AHeldTouchJumpsAgainAtEveryLandingUntilItEnds) {
+  for (const float buffer : {0.0f, 0.1f}) {
+    SCOPED_TRACE(testing::Message() << "tap buffer " << buffer);
+    HeldTouchJumpsAgainAtEveryLanding(buffer);
+  }
 }
 
 TEST(TouchControllerTest, SlidingAcrossTheMiddleTurnsTheNextJump) {
@@ -221,6 +238,146 @@ TEST(TouchControllerTest, NothingIsReadWhileTimeStandsStill) {
   stage.Frame(kFrameWithoutStep);
   stage.Frame(kFrameWithStep);
   EXPECT_FALSE(stage.GetHero().IsJump);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The tap buffer: a press that begins in the air, let go before the landing, hops the hero at the landing when it
+// came no more than the buffer's time before it.
+
+/// A press and its release in the next frame, as each kind of input makes it.
+struct PressSource {
+  const char* name;
+  std::function<void(platform::Input&, int side)> press;
+  std::function<void(platform::Input&, int side)> release;
+};
+
+const PressSource kPressSources[] = {
+    {"touch", [](platform::Input& in, int side) { in.InjectTouchBegin(0, {side > 0 ? 900.0f : 100.0f, 300}); },
+     [](platform::Input& in, int) { in.InjectTouchEnd(0, {500, 300}); }},
+    {"click",
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, side > 0 ? 900 : 100, 300));
+     },
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, side > 0 ? 900 : 100, 300));
+     }},
+    {"key",
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::Key(SDL_KEYDOWN, side > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT));
+     },
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::Key(SDL_KEYUP, side > 0 ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT));
+     }},
+    {"pad",
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::PadButton(SDL_CONTROLLERBUTTONDOWN, 4,
+                                              side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+     },
+     [](platform::Input& in, int side) {
+       in.HandleEvent(input_events::PadButton(SDL_CONTROLLERBUTTONUP, 4,
+                                              side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+     }},
+};
+
+/// Six frames of 1/60 s.
+constexpr float kBuffer = 0.1f;
+
+/// Presses to `side` in the air, lets go in the next frame, and lands the hero `framesBefore` frames after the
+/// press began; the side of the jump made at the landing, or 0.
+int JumpAtLanding(InputStage& stage, const PressSource& source, int side, int framesBefore) {
+  source.press(stage.Input(), side);
+  stage.Frame(kFrame);
+  EXPECT_EQ(stage.JumpedSide(), 0) << "a press in the air jumps at once";
+  source.release(stage.Input(), side);
+  stage.Frames(framesBefore - 2);
+  stage.Land();
+  stage.Frame(kFrame);
+  return stage.JumpedSide();
+}
+
+TEST(TapBufferTest, APressLetGoInTheAirHopsAtTheLandingOnlyWithinTheBuffer) {
+  struct Case {
+    float buffer;
+    int framesBefore;
+    int side;
+    int jumped;
+  };
+  const Case cases[] = {
+      {kBuffer, 5, 1, 1},  {kBuffer, 5, -1, -1},  // the buffer less a frame: taken at the landing, to its side
+      {kBuffer, 2, -1, -1},                       // just before the landing
+      {kBuffer, 7, 1, 0},                         // the buffer and a frame: ignored, as without a buffer
+      {0, 5, 1, 0},        {0, 2, -1, 0},         // no buffer: a press counts only while it is held
+  };
+  for (const PressSource& source : kPressSources) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(testing::Message() << source.name << ", buffer " << each.buffer << ", pressed "
+                                      << each.framesBefore << " frames before the landing");
+      InputStage stage;
+      stage.SetTapBuffer(each.buffer);
+      EXPECT_EQ(JumpAtLanding(stage, source, each.side, each.framesBefore), each.jumped);
+      stage.Land();  // the press is spent: the next landing stands still
+      stage.Frame(kFrame);
+      EXPECT_EQ(stage.JumpedSide(), 0);
+    }
+  }
+}
+
+TEST(TapBufferTest, TwoPressesInOneFlightGiveOneJumpToTheLaterOnesSide) {
+  for (const int firstFramesBefore : {4, 20}) {  // within the buffer, and too early for it
+    SCOPED_TRACE(testing::Message() << "first press " << firstFramesBefore << " frames before the landing");
+    InputStage stage;
+    stage.SetTapBuffer(kBuffer);
+    stage.Input().InjectTouchBegin(0, {900, 300});
+    stage.Frame(kFrame);
+    stage.Input().InjectTouchEnd(0, {900, 300});
+    stage.Frames(firstFramesBefore - 4);
+    stage.Input().InjectTouchBegin(0, {100, 300});
+    stage.Frame(kFrame);
+    stage.Input().InjectTouchEnd(0, {100, 300});
+    stage.Frames(2);
+    stage.Land();
+    stage.Frame(kFrame);
+    EXPECT_EQ(stage.JumpedSide(), -1);
+    stage.Land();
+    stage.Frame(kFrame);
+    EXPECT_EQ(stage.JumpedSide(), 0);
+  }
+}
+
+// A press held through the landing hops by itself, to where the finger is then; the buffer adds no second jump to
+// it, neither at that landing nor at the next.
+TEST(TapBufferTest, APressHeldThroughTheLandingJumpsOnceToWhereTheFingerIs) {
+  InputStage stage;
+  stage.SetTapBuffer(kBuffer);
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame(kFrame);
+  stage.Input().InjectTouchMove(0, {100, 300});
+  stage.Frame(kFrame);
+  stage.Land();
+  stage.Frame(kFrame);
+  EXPECT_EQ(stage.JumpedSide(), -1);
+  stage.Input().InjectTouchEnd(0, {100, 300});
+  stage.Frame(kFrame);
+  stage.Land();
+  stage.Frame(kFrame);
+  EXPECT_EQ(stage.JumpedSide(), 0);
+}
+
+// The buffer counts game time: a pause between the press and the landing neither spends it nor stretches it.
+TEST(TapBufferTest, APauseStopsTheBuffersClock) {
+  InputStage stage;
+  stage.SetTapBuffer(kBuffer);
+  stage.Input().InjectTouchBegin(0, {900, 300});
+  stage.Frame(kFrame);
+  stage.Input().InjectTouchEnd(0, {900, 300});
+  stage.Frame(kFrame);
+  Main::Instance()->SetState(Main::GameState::PAUSED);
+  stage.Frames(30);
+  Main::Instance()->SetState(Main::GameState::RESUME);
+  stage.Frames(2);
+  stage.Land();
+  stage.Frame(kFrame);
+  EXPECT_EQ(stage.JumpedSide(), 1);
 }
 
 TEST(InputControllerTest, TheHeldAxisAsksForAJumpEveryPhysicsStepAndTheHeroJumpsWhenGrounded) {

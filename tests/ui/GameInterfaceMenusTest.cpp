@@ -70,28 +70,36 @@ struct TitleCase {
   bool infinite;
   int level, best;
   const char* title;
+  int bestProgress;  // stored for the level that is laid
+  const char* bestLine;
 };
 
 class TitleTest : public InterfaceTest, public testing::WithParamInterface<TitleCase> {};
 
-TEST_P(TitleTest, TheTitleShowsTheLevelOrTheBestScoreAfterTwoBlanks) {
+// The title names the level, and the line under the progress figure its best progress (nothing before a try got
+// anywhere); infinite mode shows the best score instead.
+TEST_P(TitleTest, TheTitleShowsTheLevelOrTheBestScoreAfterTwoBlanksAndTheLevelsBestUnderIt) {
   const TitleCase& each = GetParam();
   GameSettings settings = Stored();
   settings.SaveLevel(each.level);
+  settings.SaveBestProgress(GameSettings::PlayableLevel(each.level), each.bestProgress);
   if (each.infinite) settings.SaveLevel();  // saving the last level switches infinite mode on
   settings.SaveBestScore(each.best);
   ASSERT_EQ(settings.IsInfinite(), each.infinite);
   Start();
   EXPECT_EQ(Get<Text>(std::string(OVERLAY) + "Title").GetText(), each.title);
+  EXPECT_EQ(Get<Text>(MAIN_MENU + "TextBest").GetText(), each.bestLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredProgress, TitleTest,
-                         testing::Values(TitleCase{false, 7, 30, "The level:  7"},
+                         testing::Values(TitleCase{false, 7, 30, "The level:  7", 86, "Best 86 %"},
+                                         TitleCase{false, 7, 30, "The level:  7", 100, "Best 100 %"},
+                                         TitleCase{false, 3, 30, "The level:  3", 0, ""},
                                          // A damaged store's level shows as the level laid for it.
-                                         TitleCase{false, 0, 30, "The level:  1"},
-                                         TitleCase{false, -5, 30, "The level:  1"},
-                                         TitleCase{true, 20, 0, "The best score:  0"},
-                                         TitleCase{true, 20, 42, "The best score:  42"}));
+                                         TitleCase{false, 0, 30, "The level:  1", 12, "Best 12 %"},
+                                         TitleCase{false, -5, 30, "The level:  1", 0, ""},
+                                         TitleCase{true, 20, 0, "The best score:  0", 0, ""},
+                                         TitleCase{true, 20, 42, "The best score:  42", 75, ""}));
 
 TEST_F(MenusTest, PlayHidesTheMenusShowsPauseAndStartsTheRun) {
   Start();

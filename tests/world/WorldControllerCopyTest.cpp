@@ -83,6 +83,28 @@ TEST_F(WorldControllerCopyTest, FromLevelTwentyEveryFrameWithTheFrontNearStartsA
   EXPECT_EQ(stage.Pieces().size(), 21u);  // two tasks of ten
 }
 
+TEST_F(WorldControllerCopyTest, TheFirstTenBlocksAreFavouredFromOneHalfLessEveryHundredPoints) {
+  stage.Settings().SaveLevel(20);
+  stage.Settings().SaveLevel();
+  stage.Start();
+  FrontAhead(1000);
+  stage.Frames(2);  // the first blocks start, drawing their mutations
+
+  // Each draw lies just below or just above the chance of its score: 0.5 up to 99, 0.4 from 100, 0.3 from 200.
+  // The distance check lays the first block of its task at once.
+  stage.ExpectBlockDraws({{99, 0.45f, 0.5f, true}, {99, 0.5f, 0.6f, false}, {100, 0.35f, 0.4f, true},
+                          {100, 0.4f, 0.5f, false}, {250, 0.25f, 0.3f, true}, {250, 0.3f, 0.4f, false}},
+                         WorldControllerCopy::COUNT_BLOCKS,
+                         [&] {
+                           FrontAhead(100);
+                           stage.Frames(1);
+                           FrontAhead(1000);
+                         },
+                         [&](int landings) {
+                           for (int i = 0; i < landings; ++i) Copy().UpdateScore(stage.Platforms().front());
+                         });
+}
+
 TEST_F(WorldControllerCopyTest, InfiniteModeStartsWithTenBlocksInTheFirstFrameEndToEnd) {
   stage.Settings().SaveLevel(20);
   stage.Settings().SaveLevel();

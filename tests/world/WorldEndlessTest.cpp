@@ -12,6 +12,7 @@ namespace {
 using platform::Vec3;
 using world_test::EndlessStage;
 using world_test::PlainRecord;
+using world_test::SeedDrawingBetween;
 
 /// Records for pools of 4-, 6- and 8-row blocks, each tagged with its index.
 std::vector<BlockInfo> TaggedRecords(int count, int rows) {
@@ -57,6 +58,22 @@ TEST(WorldEndlessTest, BlocksGoToTheFrontInPoolOrderSoAPoolOfThreeSendsBlockZero
   EXPECT_EQ(stage.PoolBlock(0).Position().z, 90);
   EXPECT_EQ(stage.GetWorld().PositionZ(), 110);
   EXPECT_EQ(stage.GetWorld().NumberOfUsedBlock(), 1);
+}
+
+TEST(WorldEndlessTest, TheFrontMovesOnByEachPoolBlocksOwnLengthWhateverItsRecordStores) {
+  // Records that store a length and a place of their own: a pool block takes only their platforms.
+  BlockInfo four = PlainRecord(4);
+  four.Distance = 7;
+  four.Position = {30, 40, 500};
+  BlockInfo six = PlainRecord(6);
+  six.Distance = 600;
+  six.Position = {-3, 0, -90};
+  EndlessStage stage({4, 6}, std::vector<BlockInfo>{four, six}, true);
+  stage.Start();
+  stage.Frames(4);  // the one task of test mode: blocks of 4, 6, 4 and 6 rows
+  EXPECT_EQ(stage.GetWorld().PositionZ(), 100);
+  EXPECT_EQ(stage.PoolBlock(0).Position(), (Vec3{0, 0, 50}));
+  EXPECT_EQ(stage.PoolBlock(1).Position(), (Vec3{0, 0, 70}));
 }
 
 TEST(WorldEndlessTest, ACheckLaysFourMoreBlocksOnceTheFrontIsAtMostTwentyUnitsAhead) {
@@ -138,6 +155,26 @@ TEST(WorldEndlessTest, AContinueStartsFromThePlatformTouchedLastPooledOrLaid) {
   EXPECT_EQ(stage.GetHero().CountContinuesVideo, -1);
 }
 
+TEST(WorldEndlessTest, AContinueTakesAStepOffTheLevelProgressOutsideInfiniteModeAndLeavesTheScore) {
+  for (const bool infinite : {false, true}) {
+    SCOPED_TRACE(infinite ? "infinite mode" : "level mode");
+    EndlessStage stage({4}, TaggedRecords(1, 4));
+    if (infinite) {
+      stage.Settings().SaveLevel(WorldEndless::COUNT_LEVELS);
+      stage.Settings().SaveLevel();
+    }
+    stage.Start();
+    stage.GetWorld().UpdateScore(&stage.LayPlatform({0, 0, 0}));
+    for (int continues = 1; continues <= 2; ++continues) {
+      Main::Instance()->SetState(Main::GameState::GAME_OVER);
+      stage.GetWorld().RestoreLastPosition(continues == 2);
+      stage.Frames(1);
+      EXPECT_EQ(stage.GetWorld().Progress(), infinite ? -1 : -1 - continues);
+      EXPECT_EQ(stage.GetWorld().GetScore(), 0);
+    }
+  }
+}
+
 TEST(WorldEndlessTest, RecordsAreChosenAmongThoseThatFitTheBlockEasyOnesFirst) {
   // Index: what the record is, for a pool of a 4-row and an 8-row block.
   std::vector<BlockInfo> records(71, PlainRecord(2));  // two rows: they fit neither block
@@ -166,6 +203,44 @@ TEST(WorldEndlessTest, RecordsAreChosenAmongThoseThatFitTheBlockEasyOnesFirst) {
   EXPECT_EQ(total, 200);
   EXPECT_NEAR(static_cast<double>(shown[0][0]) / total, 0.8, 0.12);
   EXPECT_EQ(shown[1], (std::map<float, int>{{70, total}}));
+}
+
+TEST(WorldEndlessTest, TheDrawFavoursTheFirstTenRecordsBelowTheLevelWorldsChanceAndFallsBackWhenNoneFits) {
+  // The 4-row block fits records 9 and 10, the 6-row one 30 and 65, the 8-row one only 70 and 71: none of the
+  // last three fits a record among the first ten, and the 8-row one none in the level world's range of 65 either.
+  std::vector<BlockInfo> records(72, PlainRecord(2));  // two rows: they fit none of the blocks
+  for (const auto& [index, rows] : {std::pair{9, 4}, {10, 4}, {30, 6}, {65, 6}, {70, 8}, {71, 8}}) {
+    records[static_cast<std::size_t>(index)] = PlainRecord(rows, static_cast<float>(index));
+  }
+  struct Case {
+    int score;
+    int block;
+    float low, high;  // where the first draw lies, against the chance at that score
+    float record;     // the record shown, when a second draw among two records would take the second
+  };
+  const Case cases[] = {
+      {0, 0, 0.55f, 0.6f, 9},   // below 0.6: the first ten, of which only record 9 fits
+      {0, 0, 0.6f, 0.65f, 10},  // not below: all 65, where both fit
+      {75, 0, 0.25f, 0.3f, 9},  // from 75 points the chance is 0.3
+      {75, 0, 0.3f, 0.35f, 10},
+      {0, 1, 0.0f, 0.1f, 30},  // favoured, but none of the first ten fits: drawn from all 65
+      {0, 1, 0.9f, 1.0f, 30},
+      {0, 2, 0.0f, 0.1f, 71},  // none of the 65 fits either: drawn from every record that fits
+      {0, 2, 0.9f, 1.0f, 71},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "score " << each.score << ", block " << each.block << ", draw " << each.low);
+    EndlessStage stage({4, 6, 8}, records);
+    stage.Start(1e6);  // every check finds the front close
+    Platform& platform = stage.LayPlatform({0, 0, 0});
+    for (int landing = -1; landing < each.score; ++landing) stage.GetWorld().UpdateScore(&platform);
+    while (stage.GetWorld().NumberOfUsedBlock() != each.block) stage.Frames(1);
+    // Nothing else draws in this scene: the seed's draws are the ones the block's step takes.
+    stage.Engine().GetRandom().Seed(
+        SeedDrawingBetween(each.low, each.high, [](platform::Random& next) { return next.Range(0, 2) == 1; }));
+    while (stage.GetWorld().NumberOfUsedBlock() == each.block) stage.Frames(1);
+    EXPECT_EQ(stage.RecordShown(static_cast<std::size_t>(each.block)), each.record);
+  }
 }
 
 TEST(WorldEndlessTest, ABlockListThatCannotBeReadIsReportedAndTheSceneOpensWithThePoolAsItStands) {

@@ -42,12 +42,13 @@ struct RecordingInterface : platform::Component, IGameInterface {
   void HideGameOverMenu() override { ++hiddenGameOver; }
 };
 
-/// A seed whose first draw lies in [low, high).
-inline std::uint32_t SeedDrawingBetween(float low, float high) {
+/// A seed whose first draw lies in [low, high) and whose next draws `thenDraws` accepts (when given).
+inline std::uint32_t SeedDrawingBetween(float low, float high,
+                                        const std::function<bool(platform::Random&)>& thenDraws = {}) {
   for (std::uint32_t seed = 1;; ++seed) {
     platform::Random probe(seed);
     const float draw = probe.Value();
-    if (draw >= low && draw < high) return seed;
+    if (draw >= low && draw < high && (!thenDraws || thenDraws(probe))) return seed;
   }
 }
 
@@ -123,13 +124,15 @@ class WorldStage {
     float low, high;
     bool favoured;
   };
-  /// For each draw in turn: lands up to its score, seeds the random source with a draw in its range, lets `lay` lay
-  /// one block at once, expects the block that draw picks among `countBlocks`, and lets the lane settle.
-  void ExpectBlockDraws(const std::vector<BlockDraw>& draws, int countBlocks, const std::function<void()>& lay) {
+  /// For each draw in turn: lands up to its score (through `land`, when the builder is not the main controller's),
+  /// seeds the random source with a draw in its range, lets `lay` lay one block at once, expects the block that draw
+  /// picks among `countBlocks`, and lets the lane settle.
+  void ExpectBlockDraws(const std::vector<BlockDraw>& draws, int countBlocks, const std::function<void()>& lay,
+                        const std::function<void(int)>& land = {}) {
     int score = -1;
     for (const BlockDraw& draw : draws) {
       SCOPED_TRACE(testing::Message() << "score " << draw.score << ", draw " << draw.low);
-      Land(draw.score - score);
+      land ? land(draw.score - score) : Land(draw.score - score);
       score = draw.score;
       const std::uint32_t seed = SeedDrawingBetween(draw.low, draw.high);
       platform::Random probe(seed);

@@ -188,6 +188,21 @@ TEST_F(WorldTest, LandingsAddNoBlocksWhileTheLaneAheadIsLongEnough) {
   EXPECT_GT(stage.GetWorld().PositionZ(), laid);
 }
 
+TEST_F(WorldTest, ALandingAddsABlockOnlyWhileLessThan800UnitsAreLaidAheadOfTheHero) {
+  stage.Settings().SaveLevel(20);
+  stage.Settings().SaveLevel();
+  stage.Start();
+  stage.Frames(12);
+  for (const auto& [ahead, adds] : {std::pair{800.0f, false}, {799.5f, true}, {800.5f, false}, {0.0f, true}}) {
+    SCOPED_TRACE(testing::Message() << ahead << " units ahead");
+    stage.GetHero().SetPosition({0, 10, static_cast<float>(stage.GetWorld().PositionZ()) - ahead});
+    const std::size_t pieces = stage.Pieces().size();
+    stage.Land(2);  // one of two landings in a row asks for a block
+    EXPECT_EQ(stage.Pieces().size(), pieces + (adds ? 1 : 0));
+    stage.Frames(1);
+  }
+}
+
 TEST_F(WorldTest, ASaveInInfiniteModeLeavesTheStoreAndLaysTenMoreBlocks) {
   stage.Settings().SaveLevel(20);
   stage.Settings().SaveLevel();
@@ -296,4 +311,32 @@ TEST_F(WorldTest, GetScoreIsNeverNegativeAndARecordBeatsTheStoredBest) {
   EXPECT_EQ(stage.GetWorld().GetScore(), 0);
 }
 
+// The best progress on a level is kept when a run ends, lost or left for the menu, and as 100 % when the level is
+// saved; a worse run leaves it as it was, and the endless part keeps none.
+TEST_F(WorldTest, TheEndOfARunKeepsTheBestProgressOfItsLevel) {
+  SetLevelCount(3, 40);
+  stage.Settings().SaveLevel(3);
+  stage.Settings().SaveBestProgress(3, 10);
+  stage.Start();
+  stage.Land(3);  // 5 %
+  Main::Instance()->SetState(Main::GameState::GAME_OVER);
+  EXPECT_EQ(stage.Settings().LoadBestProgress(3), 10);
+  stage.Land(30);  // 80 %
+  Main::Instance()->SetState(Main::GameState::RESTART);
+  EXPECT_EQ(stage.Settings().LoadBestProgress(3), 80);
+  stage.GetWorld().SaveProgress();
+  EXPECT_EQ(stage.Settings().LoadBestProgress(3), 100);
+  EXPECT_EQ(stage.Settings().LoadBestProgress(4), 0);
+}
+
+TEST_F(WorldTest, InfiniteModeKeepsNoBestProgress) {
+  stage.Settings().SaveLevel(20);
+  stage.Settings().SaveLevel();
+  stage.Start();
+  stage.Land(5);
+  Main::Instance()->SetState(Main::GameState::GAME_OVER);
+  for (int level = 1; level <= World::COUNT_LEVELS; ++level) EXPECT_EQ(stage.Settings().LoadBestProgress(level), 0);
+}
+
 }  // namespace
+

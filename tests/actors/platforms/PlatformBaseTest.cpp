@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "actors/platforms/PlatformStage.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -88,6 +92,29 @@ TEST_F(PlatformBaseTest, OnlyAPlatformFirstActivatedFarAheadDropsInAndOnlyOnce) 
   PlatformBase& beside = Pooled(Record({20, 0, 204}));
   stage.Run(1);
   EXPECT_EQ(beside.Position(), (Vec3{20, 0, 204}));
+}
+
+TEST_F(PlatformBaseTest, AtItsFirstFrameAPlatformGoesUpToFiftyUnlessBelowZSeventyOrWithinFiveUnitsOfTheHero) {
+  struct Case {
+    float z, heroZ;
+    float startY;  // height after the first frame
+  };
+  const Case cases[] = {
+      {65, 0, 0},      // below z = 70 nothing drops in
+      {70, 0, 50},     // waits up high until the hero is less than 70 behind it
+      {205, 200, 50},  // exactly 5 ahead of the hero is not within 5
+      {204, 200, 0},
+      {196, 200, 0},   // behind the hero alike
+      {195, 200, 50},
+  };
+  float x = 0;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "z " << each.z << ", hero z " << each.heroZ);
+    stage.PlaceHero({-100, 0, each.heroZ});
+    PlatformBase& platform = Pooled(Record({x += 10, 0, each.z}));
+    stage.Frame();
+    EXPECT_EQ(platform.Position(), (Vec3{x, each.startY, each.z}));
+  }
 }
 
 TEST_F(PlatformBaseTest, ATouchedFallingPlatformDropsUnderGravityIsClearedOutOfViewAndComesBackStanding) {
@@ -190,14 +217,15 @@ TEST_F(PlatformBaseTest, OutOfViewAPlatformStillAheadOfTheHeroIsKeptAndAPassedOn
   ahead.Clear();
   RestoreAsTheWorldDoes(ahead, Record({0, 0, 100}));
   PlatformBase& passed = Pooled(Record({0, 0, -5}));
+  PlatformBase& beside = Pooled(Record({5, 0, 0}));  // at the hero's z: not ahead of it
   stage.Run(0.5);
   EXPECT_EQ(ahead.Position(), (Vec3{0, 50, 100}));
-  EXPECT_TRUE(ahead.GetNode().ActiveSelf());
-  EXPECT_TRUE(passed.GetNode().ActiveSelf());
-  stage.CameraNode().SetPosition({0, 10, 200});  // both behind the camera
+  for (PlatformBase* platform : {&ahead, &passed, &beside}) EXPECT_TRUE(platform->GetNode().ActiveSelf());
+  stage.CameraNode().SetPosition({0, 10, 200});  // all behind the camera
   stage.Run(0.1);
   EXPECT_TRUE(ahead.GetNode().ActiveSelf());
   EXPECT_FALSE(passed.GetNode().ActiveSelf());
+  EXPECT_FALSE(beside.GetNode().ActiveSelf());
 }
 
 TEST_F(PlatformBaseTest, TheHeroLandsOnAPooledPlatformAsOnALaidOne) {
@@ -210,6 +238,27 @@ TEST_F(PlatformBaseTest, TheHeroLandsOnAPooledPlatformAsOnALaidOne) {
   stage.GetHero().IsGrounded = false;
   Touch(plain);
   EXPECT_FALSE(stage.GetHero().IsInvertedJump);
+}
+
+TEST_F(PlatformBaseTest, MutationTakesOnlyAFirstDrawAboveFourFifths) {
+  struct Case {
+    std::uint32_t seed;  // found by trying seeds in turn for the first draw below
+    float firstDraw;
+    bool turns;
+  };
+  const Case cases[] = {{12051547, 0.8f, false}, {18598809, std::nextafter(0.8f, 1.0f), true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "first draw " << each.firstDraw);
+    platform::Random probe(each.seed);
+    ASSERT_EQ(probe.Value(), each.firstDraw);
+    const bool falls = probe.Value() > 0.5f;
+    PlatformBase& platform = Pooled(Record({0, 0, 0}));
+    stage.Engine().GetRandom().Seed(each.seed);
+    platform.Mutate();
+    EXPECT_EQ(platform.IsMutated, each.turns);
+    EXPECT_EQ(platform.IsFall, each.turns && falls);
+    EXPECT_EQ(platform.IsLie, each.turns && !falls);
+  }
 }
 
 TEST_F(PlatformBaseTest, MutationTurnsOneInFiveWhateverTheDistanceAndOnlyOnce) {

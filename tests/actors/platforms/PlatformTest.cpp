@@ -90,12 +90,14 @@ TEST_F(PlatformTest, AFarPlatformDropsAtThirtyUnitsASecondOnceItComesIntoView) {
 TEST_F(PlatformTest, OutOfViewOnlyAPlatformTheHeroHasPassedIsRemoved) {
   stage.PlaceHero({-100, 0, 30});
   const platform::Handle<platform::Node> passed = &stage.Lay(kClear, {0, 0, 20}).GetNode();
+  const platform::Handle<platform::Node> beside = &stage.Lay(kClear, {5, 0, 30}).GetNode();  // at the hero's z
   const platform::Handle<platform::Node> ahead = &stage.Lay(kClear, {0, 0, 40}).GetNode();
   stage.CameraNode().SetActive(true);
   stage.Run(0.1);
-  stage.CameraNode().SetPosition({0, 10, 60});  // both are behind the camera now
+  stage.CameraNode().SetPosition({0, 10, 60});  // all are behind the camera now
   stage.Run(0.1);
   EXPECT_FALSE(passed.Exists());
+  EXPECT_TRUE(beside.Exists());
   EXPECT_TRUE(ahead.Exists());
 }
 
