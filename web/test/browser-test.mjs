@@ -6,12 +6,12 @@
 // journal, one summary line at each change of state ("summary frames=N time=S state=NAME level=L infinite=0|1
 // score=N best=B"), tells where the game stands.
 //
-//   node web/test/browser-test.mjs SITE [--shots DIR] [--first-frames N]
+//   node web/test/browser-test.mjs SITE [--shots DIR] [--first-frames N [--kbits K]]
 //
 // SITE is the folder scripts/web writes (build/web/site). With --shots, pictures of the menu, the run and the game
 // over at 390x844 (with a notch's safe-area insets) and 1280x800 go to DIR. With --first-frames, no checks: the times
 // from asking for the page to its first frame, N times on a first visit and N times from the service worker's cache,
-// and their medians. Chromium is the one on PATH, or HOPWAY_CHROMIUM. Where it cannot start, the test says so and
+// and their medians; with --kbits, over a network of K kbit/s each way and 40 ms of latency. Chromium is the one on PATH, or HOPWAY_CHROMIUM. Where it cannot start, the test says so and
 // passes: it is skipped, not failed. Prints "N passed, N failed".
 import { createServer } from "node:http";
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
@@ -27,6 +27,8 @@ const shotsAt = args.indexOf("--shots");
 const shots = shotsAt >= 0 ? resolve(args[shotsAt + 1]) : null;
 const firstFramesAt = args.indexOf("--first-frames");
 const firstFrameRuns = firstFramesAt >= 0 ? Number(args[firstFramesAt + 1]) : 0;
+const kbitsAt = args.indexOf("--kbits");
+const kbits = kbitsAt >= 0 ? Number(args[kbitsAt + 1]) : 0;
 const kRepository = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 
 // Long enough for a slow machine drawing in software; the checks wait for lines, not for the clock.
@@ -632,26 +634,46 @@ async function drawsAlike(cutBase64, wholeBase64, captions) {
 }
 
 /**
- * With --first-frames N: N first visits, each in a browser context of its own, then one more visit and N starts
- * again from what it left (the service worker's cache; a site without one, the browser's HTTP cache).
+ * With --first-frames N: N first visits, each in a browser context of its own, then one more visit and N starts in
+ * new tabs of its context, from what it left (the service worker's cache; a site without one, the HTTP cache).
  */
 async function firstFrames(browser) {
   const milliseconds = (line) => Number(/first frame after (\d+) ms/.exec(line)[1]);
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const throttle = async (page) => {
+    if (!kbits) return;
+    const session = await page.createCDPSession();
+    const bytes = kbits * 1000 / 8;
+    await session.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 40, downloadThroughput: bytes, uploadThroughput: bytes });
+  };
+  const open = async (context) => {
+    const page = await openPage(context, kPhone);
+    await throttle(page);
+    await page.goto(`${origin}/?seed=1`);
+    return { page, line: await page.waitForLine(firstFrame) };
+  };
   const cold = [];
   for (let run = 0; run < firstFrameRuns; ++run) {
-    const page = await start(browser, kPhone, "?seed=1");
-    cold.push(milliseconds(page.firstFrameLine));
-    await page.context.close();
+    const context = await browser.createBrowserContext();
+    cold.push(milliseconds((await open(context)).line));
+    await context.close();
   }
-  const page = await start(browser, kPhone, "?seed=1");
+  const context = await browser.createBrowserContext();
+  const { page } = await open(context);
   const worker = statSync(join(site, "sw.js"), { throwIfNoEntry: false }) !== undefined;
   if (worker) await workerReady(page);
+  await page.close();
   const cached = [];
-  for (let run = 0; run < firstFrameRuns; ++run) cached.push(milliseconds(await reload(page)));
-  await page.context.close();
-  console.log(`first frame, first visit: ${cold.join(", ")} ms; median ${median(cold)} ms`);
-  console.log(`first frame, from the ${worker ? "service worker's" : "HTTP"} cache: ${cached.join(", ")} ms; ` +
+  for (let run = 0; run < firstFrameRuns; ++run) {
+    const again = await open(context);
+    cached.push(milliseconds(again.line));
+    await again.page.close();
+  }
+  await context.close();
+  const network = kbits ? ` at ${kbits} kbit/s` : "";
+  console.log(`first frame${network}, first visit: ${cold.join(", ")} ms; median ${median(cold)} ms`);
+  console.log(`first frame${network}, from the ${worker ? "service worker's" : "HTTP"} cache: ${cached.join(", ")} ms; ` +
               `median ${median(cached)} ms`);
 }
 
