@@ -325,6 +325,8 @@ async function run(browser) {
     const canvas = await page.evaluate(() => [document.getElementById("canvas").width,
                                               document.getElementById("canvas").height]);
     if (canvas.join("x") !== "780x1688") throw new Error(`the canvas is ${canvas.join("x")}, not 780x1688`);
+    // The page asks once to keep its storage, and says what the browser granted.
+    console.log(`  ${await page.waitForLine((line) => line.startsWith("Saves: "))}`);
     await page.context.close();
   });
 
@@ -370,6 +372,24 @@ async function run(browser) {
     const fullscreen = await page.evaluate(() => hopwayAsked.fullscreen);
     if (fullscreen !== 1) throw new Error(`fullscreen was asked for ${fullscreen} times, not once`);
     await page.context.close();
+  });
+
+  await check("without service workers, vibration or wake locks the bot plays as before, and the page says so once", async () => {
+    const storage = { "hopway@bare:KEY_INFINITE": "1", "hopway@bare:KEY_LEVEL": "20", "hopway@bare:KEY_VIBRATION": "1" };
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, { ...kPhone, deviceScaleFactor: 1 });
+    await page.evaluateOnNewDocument((texts) => {
+      for (const [key, text] of Object.entries(texts)) localStorage.setItem(key, text);
+      for (const name of ["serviceWorker", "vibrate", "wakeLock"]) delete Navigator.prototype[name];
+    }, storage);
+    await page.goto(`${origin}/?seed=1&autoplay=1&settings=bare&frames=${kVibrationFrames}`);
+    const end = summary(await page.waitForLine(isSummary((s) => s.frames >= kVibrationFrames)));
+    const said = page.lines.filter((line) => line.startsWith("Offline play: "));
+    const errors = page.lines.filter((line) => line.startsWith("page error: "));
+    console.log(`  score ${end.score}; ${said.join("; ")}`);
+    if (said.length !== 1) throw new Error(`the page said ${said.length} lines of offline play`);
+    if (errors.length) throw new Error(errors.join("\n"));
+    await context.close();
   });
 
   await check("Chromium finds the page installable as an app", async () => {
