@@ -24,6 +24,8 @@ foreach(file hopway.6 changelog)
   list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
 endforeach()
 add_custom_target(hopway_compressed_docs ALL DEPENDS ${compressed})
+# Made with the game, so that building the game alone (as scripts/play does) leaves all that an install takes.
+add_dependencies(hopway hopway_compressed_docs)
 
 install(TARGETS hopway RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hopway)

@@ -88,7 +88,10 @@ bool HasScene(const platform::Resources& resources, const std::string& name) {
 
 /// Runs the loaded scene the way the command line asked: a screenshot, the game window, or headless frames.
 int RunMode(platform::Engine& engine, const Options& options) {
-  if (!options.screenshot.empty()) return RunScreenshot(engine, options.screenshot, options.frames, options.stats);
+  if (!options.screenshot.empty()) {
+    return RunScreenshot(engine, options.screenshot,
+                         {.frames = options.frames, .stats = options.stats, .overdraw = options.overdraw});
+  }
   if (!options.headless) {
     const PixelCount size = options.size.value_or(kDefaultScreen);
     const platform::WindowOptions window{.width = size.width, .height = size.height,
@@ -98,7 +101,8 @@ int RunMode(platform::Engine& engine, const Options& options) {
     return RunWindow(engine, window, options.frames,
                      {.onFocusLost = PauseOnFocusLoss,
                       .soundOnFirstTouch = platform::kInBrowser,
-                      .summaryAtEachState = platform::kInBrowser});
+                      .summaryAtEachState = platform::kInBrowser,
+                      .frameTimes = options.stats && options.frames.has_value()});
   }
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;

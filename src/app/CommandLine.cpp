@@ -112,9 +112,12 @@ constexpr FlagOption kFlagOptions[] = {
     {"--show-fps", "Show the frame rate (F3 shows or hides it)", &Options::showFps},
     {"--verbose", "Write the game's log lines on standard error too", &Options::verbose},
     {"--stats",
-     "After a headless run, print the scene's node and instantiation figures; after a screenshot, what its frame drew",
+     "After a headless run, print the scene's node and instantiation figures; after a screenshot, what its frame drew; "
+     "after a window run given --frames, its frame times",
      &Options::stats},
     {"--check", "With --export: write nothing, fail when a file is out of date", &Options::check},
+    {"--overdraw", "With --screenshot: each fragment adds a grey, so the picture shows how often each pixel is drawn",
+     &Options::overdraw},
 };
 
 /// Refuses the command line: its one line on standard error.
@@ -204,6 +207,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (options.check && options.exportLists.empty()) {
     return Refuse("hopway: --check goes with --export; hopway --help lists the options it takes");
+  }
+  if (options.overdraw && options.screenshot.empty()) {
+    return Refuse("hopway: --overdraw goes with --screenshot; hopway --help lists the options it takes");
   }
   if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
     const std::string& extra = extras.front();

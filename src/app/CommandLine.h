@@ -42,6 +42,8 @@ struct Options {
   bool check = false;
   /// After a headless run's summary line, a line of figures on the scene.
   bool stats = false;
+  /// With screenshot: the overdraw view, each fragment adding a grey.
+  bool overdraw = false;
 };
 
 /// The parsed options, or the exit code when the command line was answered (help, version) or refused.

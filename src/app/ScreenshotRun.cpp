@@ -6,6 +6,7 @@
 #include "app/WindowRun.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/OverdrawCount.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/window/Window.h"
 #include "ui/GameInterface.h"
@@ -39,8 +40,7 @@ std::string FormatDrawStats(const platform::gl::DrawStats& stats) {
   return line;
 }
 
-int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, std::optional<std::uint64_t> frames,
-                  bool stats) {
+int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, const ScreenshotOptions& options) {
   const platform::PixelSize size = engine.ScreenSize();
   std::optional<platform::Window> window;  // never shown: it only carries the OpenGL context
   std::optional<platform::gl::RenderTarget> target;
@@ -49,7 +49,8 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
   try {
     window.emplace(platform::WindowOptions{.width = 64, .height = 64, .hidden = true});
     target.emplace(size);
-    renderer.emplace(engine.GetResources(), &programs);
+    renderer.emplace(engine.GetResources(), &programs,
+                     options.overdraw ? platform::gl::GlRenderer::Shading::kOverdraw : platform::gl::GlRenderer::Shading::kLook);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "hopway: cannot render offscreen: %s\n", error.what());
     return kExitNoGraphics;
@@ -63,14 +64,21 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, s
     engine.SetLoadsInLockstep(true);  // the same command draws the same picture
     target->Bind();
     renderer->Prepare(engine.CurrentScene(), size);
-    RunFrames(engine, frames);
+    RunFrames(engine, options.frames);
+  }
+  std::vector<std::uint8_t> pixels = target->ReadPixels();
+  std::optional<platform::gl::OverdrawCount> overdraw;
+  if (options.overdraw) {
+    overdraw = platform::gl::CountOverdraw(pixels);
+    pixels = std::move(overdraw->picture);
   }
   std::string error;
-  if (!platform::gl::SavePng(file, size, target->ReadPixels(), error)) {
+  if (!platform::gl::SavePng(file, size, pixels, error)) {
     std::fprintf(stderr, "hopway: cannot write %s: %s\n", file.string().c_str(), error.c_str());
     return 1;
   }
-  if (stats) std::printf("%s\n", FormatDrawStats(renderer->LastFrameStats()).c_str());
+  if (options.stats) std::printf("%s\n", FormatDrawStats(renderer->LastFrameStats()).c_str());
+  if (options.stats && overdraw) std::printf("overdraw fragments_per_pixel=%.2f\n", overdraw->fragmentsPerPixel);
   return 0;
 }
 

@@ -53,8 +53,10 @@ WindowLoop::WindowLoop(platform::Engine& engine, const platform::WindowOptions& 
 bool WindowLoop::Frame() {
   if (window_.QuitRequested() || (frames_ && frame_ >= *frames_)) {
     if (frames_) PrintSummary();
+    if (hooks_.frameTimes) std::cout << frameTimes_.Format() << std::endl;
     return false;
   }
+  const std::uint64_t started = SDL_GetPerformanceCounter();
   window_.PollEvents([this](const SDL_Event& event) { TakeEvent(event); });
   FollowSize();
   const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -62,10 +64,22 @@ bool WindowLoop::Frame() {
   last_ = now;
   gameTime_ += engine_.CurrentScene().DeltaTime();
   if (std::exchange(focusLost_, false) && hooks_.onFocusLost) hooks_.onFocusLost(engine_);
-  if (!window_.IsMinimized()) window_.Present();
+  if (!window_.IsMinimized()) {
+    window_.Present();
+    NoteShown(started);
+  }
   ++frame_;
   if (hooks_.summaryAtEachState && CurrentStateName() != lastState_) PrintSummary();
   return true;
+}
+
+void WindowLoop::NoteShown(std::uint64_t started) {
+  const std::uint64_t shown = SDL_GetPerformanceCounter();
+  const auto seconds = [](std::uint64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  };
+  frameTimes_.Add(seconds(shown - started), lastShown_ ? seconds(shown - lastShown_) : -1);
+  lastShown_ = shown;
 }
 
 void WindowLoop::TakeEvent(const SDL_Event& event) {

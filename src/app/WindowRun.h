@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameTimes.h"
 #include "platform/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ProgramCache.h"
@@ -32,6 +33,8 @@ struct WindowHooks {
   /// The summary line whenever the game's state changes, as well as at the end: a page's console follows the run
   /// with it, as no end of a process ends a run there.
   bool summaryAtEachState = false;
+  /// At the end of a loop given `frames`, a line of how long its frames worked and how far apart they were shown.
+  bool frameTimes = false;
 };
 
 /// The game in its window (`window.width` × `window.height`, or fullscreen) with sound: each Frame() takes the
@@ -52,6 +55,8 @@ class WindowLoop {
   void FollowSize();
   void StartSound();
   void PrintSummary();
+  /// Records the frame that started at `started` as just handed to the display.
+  void NoteShown(std::uint64_t started);
 
   platform::Engine& engine_;
   std::optional<std::uint64_t> frames_;
@@ -62,6 +67,8 @@ class WindowLoop {
   DrawHookGuard guard_{engine_};
   std::uint64_t frame_ = 0;
   std::uint64_t last_ = 0;  // performance counter at the last frame
+  std::uint64_t lastShown_ = 0;  // performance counter when the last frame was handed to the display, 0 before
+  FrameTimes frameTimes_;
   double gameTime_ = 0;
   bool soundStarted_ = false;
   bool focusLost_ = false;

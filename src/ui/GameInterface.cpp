@@ -17,6 +17,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/ColorUtils.h"
+#include "ui/SceneLook.h"
 #include "ui/ScoreText.h"
 #include "ui/StringUtils.h"
 #include "ui/TextViewScore.h"
@@ -136,9 +137,13 @@ void GameInterface::OnCreate() {
 }
 
 void GameInterface::OnStart() {
+  sceneLook = GetScene().FindComponent<SceneLook>();
   SetGameOverMenu();
   SetTitle();
-  isDay = Settings().IsDay();
+  // A night scene's theme is not the player's to switch there.
+  const bool isNightScene = sceneLook && sceneLook->IsNight();
+  buttonTheme->GetNode().Parent()->SetActive(!isNightScene);
+  isDay = !isNightScene && Settings().IsDay();
   SetTheme(isDay);
   isSound = Settings().IsSound();
   SetSound(isSound);
@@ -150,6 +155,11 @@ void GameInterface::OnStart() {
 // Main menu and settings menu.
 
 void GameInterface::SetTitle() {
+  // A lane without levels is titled for what it is.
+  if (sceneLook && !sceneLook->Caption().empty()) {
+    textTitle->SetText(sceneLook->Caption());
+    return;
+  }
   // The prefixes end in a blank, and the title adds one more before the number: the level that is laid, which a
   // damaged store may name only by a number outside the levels.
   const GameSettings& settings = Settings();

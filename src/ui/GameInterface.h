@@ -14,6 +14,7 @@
 
 class GameSettings;
 class Main;
+class SceneLook;
 
 namespace platform {
 class Button;
@@ -40,6 +41,10 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   static constexpr int VIBRATION_CONFIRM_MS = 40;
   /// Font size of the score line on every screen.
   static constexpr int SCORE_FONT_SIZE = 180;
+  /// The figure of a saved level.
+  static constexpr int LEVEL_DONE_PERCENT = 100;
+  /// Scaled seconds a saved level's full figure shows under its title before the title moves on.
+  static constexpr double TIME_LEVEL_DONE = 1.5;
 
   static void Describe(platform::Fields<GameInterface>& fields);
 
@@ -65,6 +70,7 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   // Play, pause and game over.
   void UpdateScore(int score) override;
   void UpdateProgress(int value) override;
+  /// Shows the saved level's full figure, then the title of the level that follows (see TIME_LEVEL_DONE).
   void UpdateTitle() override;
   void OnClickButtonPause();
   void OnClickButtonContinue();
@@ -82,7 +88,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.
   void OnCreate() override;
-  /// Sets up the continues and the title, then applies the stored theme, sound and vibration.
+  /// Sets up the continues and the title, then applies the stored theme (a night scene's night, see SceneLook), sound
+  /// and vibration.
   void OnStart() override;
 
  private:
@@ -98,6 +105,9 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   void ShowTextRecord(bool isShowing);
   void ShowTransition(std::string_view trigger);
   platform::Task DisableNode(platform::Handle<platform::Node> node, double time);
+  platform::Task MoveTitleOn();
+  /// A landing on the next level while a saved level's figure shows: the title moves on at once.
+  void MoveTitleOnNow();
 
   static Main& GetMain();
   static GameSettings& Settings();
@@ -152,6 +162,9 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   platform::Handle<platform::Text> textContinueVideoDetail;
   platform::Handle<platform::Text> textContinueDetail;
   platform::Handle<platform::Image> transition;
+  /// What the scene says of itself, when it is not the adventure.
+  platform::Handle<SceneLook> sceneLook;
+  platform::TaskHandle titleMove;
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;

@@ -18,11 +18,38 @@
 using platform::Color;
 using platform::Node;
 
-void GameInterface::UpdateScore(int score) { textScore->SetText(score_text::Score(score)); }
+void GameInterface::UpdateScore(int score) {
+  MoveTitleOnNow();
+  textScore->SetText(score_text::Score(score));
+}
 
-void GameInterface::UpdateProgress(int value) { textScore->SetText(score_text::Progress(value)); }
+void GameInterface::UpdateProgress(int value) {
+  MoveTitleOnNow();
+  textScore->SetText(score_text::Progress(value));
+}
 
-void GameInterface::UpdateTitle() { SetTitle(); }
+void GameInterface::UpdateTitle() {
+  // The saved level shows its full figure under its own title first: the title then moves on to the next level,
+  // once the player has seen it or at the next landing, whichever comes first.
+  textScore->SetText(score_text::Progress(LEVEL_DONE_PERCENT));
+  titleMove.Stop();
+  titleMove = StartTask(MoveTitleOn());
+}
+
+platform::Task GameInterface::MoveTitleOn() {
+  co_await platform::Wait{TIME_LEVEL_DONE};
+  SetTitle();
+  // The next level's figure before its first landing.
+  WorldController* world = GetMain().GetWorldController();
+  textScore->SetText(Settings().IsInfinite() ? score_text::Score(world ? world->GetScore() : 0)
+                                             : score_text::Progress(0));
+}
+
+void GameInterface::MoveTitleOnNow() {
+  if (!titleMove.IsRunning()) return;
+  titleMove.Stop();
+  SetTitle();
+}
 
 void GameInterface::OnClickButtonPause() {
   switch (GetMain().State()) {

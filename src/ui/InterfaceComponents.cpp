@@ -1,10 +1,12 @@
 #include "ui/InterfaceComponents.h"
 
 #include "platform/ui/ClickHandlers.h"
+#include "ui/ClearSavesQuestion.h"
 #include "ui/Cloud.h"
 #include "ui/GameInterface.h"
 #include "ui/Menu.h"
 #include "ui/HopHint.h"
+#include "ui/SceneLook.h"
 #include "ui/ScreenCamera.h"
 #include "ui/ScreenOverlay.h"
 #include "ui/Star.h"
@@ -21,6 +23,8 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   registry.Add<TextViewFPS>("TextViewFPS");
   registry.Add<Menu>("Menu");
   registry.Add<HopHint>("HopHint");
+  registry.Add<ClearSavesQuestion>("ClearSavesQuestion");
+  registry.Add<SceneLook>("SceneLook");
 
   using platform::ClickHandlers;
   ClickHandlers::Add("GameInterface.OnClickButtonTheme", &GameInterface::OnClickButtonTheme);
@@ -43,4 +47,7 @@ void RegisterInterfaceComponents(platform::ComponentRegistry& registry) {
   ClickHandlers::Add("Menu.loadLevelMenu", &Menu::loadLevelMenu);
   ClickHandlers::Add("Menu.loadWorldCopy", &Menu::loadWorldCopy);
   ClickHandlers::Add("Menu.clear", &Menu::clear);
+  ClickHandlers::Add("ClearSavesQuestion.OnClickButtonAsk", &ClearSavesQuestion::OnClickButtonAsk);
+  ClickHandlers::Add("ClearSavesQuestion.OnClickButtonClear", &ClearSavesQuestion::OnClickButtonClear);
+  ClickHandlers::Add("ClearSavesQuestion.OnClickButtonKeep", &ClearSavesQuestion::OnClickButtonKeep);
 }

@@ -24,17 +24,20 @@ void TextViewFPS::OnCreate() {
 void TextViewFPS::OnUpdate() {
   platform::Engine& engine = GetEngine();
   if (engine.GetInput().WasPressed(platform::Input::kFrameRate)) engine.SetFrameRateShown(!engine.FrameRateShown());
-  ShowIfAsked();
   // Scaled frame time, as the game feels it: a raised time scale reads as a lower rate. A frame of no game time
   // (pause, game over) would only drive the average to 0 and the rate to absurd heights.
   const float frameTime = GetScene().DeltaTime();
-  if (frameTime <= 0) return;
-  deltaTime += (frameTime - deltaTime) * SMOOTHING;
-  const float rate = 1.0f / deltaTime;
-  if (text) text->SetText(FormatRate(rate));
-  if (rate < MIN_FPS) platform::Log::Info("Low FPS << 56");
+  if (frameTime > 0) {
+    deltaTime += (frameTime - deltaTime) * SMOOTHING;
+    if (1.0f / deltaTime < MIN_FPS) platform::Log::Info("Low FPS << 56");
+  }
+  ShowIfAsked();
 }
 
 void TextViewFPS::ShowIfAsked() {
-  if (text) text->SetEnabled(GetEngine().FrameRateShown());
+  if (!text) return;
+  const bool shown = GetEngine().FrameRateShown();
+  text->SetEnabled(shown);
+  // Written only while shown (a hidden view formats nothing), and only once there is a rate to show.
+  if (shown && deltaTime > 0) text->SetText(FormatRate(1.0f / deltaTime));
 }

@@ -10,8 +10,9 @@ class Text;
 }  // namespace platform
 
 /// Measures the frame rate, smoothed over the last frames, and logs every frame that falls below the target. It is
-/// shown only when asked for (the engine's FrameRateShown, which F3 switches). While time stands still there is no
-/// frame time to measure: the view keeps the rate of the last frames that had some.
+/// shown only when asked for (the engine's FrameRateShown, which F3 switches), and its text is written only while
+/// shown. While time stands still there is no frame time to measure: the view keeps the rate of the last frames
+/// that had some.
 class TextViewFPS : public platform::Component {
  public:
   /// Rates below this are logged.

@@ -96,6 +96,7 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
       {"--scene Nowhere --headless", "hopway: --scene got \"Nowhere\"; it takes the name of a scene, such as Game"},
       {"--scene ../../Game --headless",
        "hopway: --scene got \"../../Game\"; it takes the name of a scene, such as Game"},
+      {"--overdraw --headless", "hopway: --overdraw goes with --screenshot; hopway --help lists the options it takes"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.arguments);

@@ -1,4 +1,5 @@
-// Escape, and a game pad's start button, pause and resume the shipped game as its pause button does.
+// Escape and a game pad's back button close the shipped game's topmost panel, and pause and resume a run as its pause
+// button does when no panel is open; a game pad's start button pauses and resumes.
 #include <gtest/gtest.h>
 
 #include "GameScene.h"
@@ -48,6 +49,39 @@ TEST_F(PauseKeyTest, EscapePausesAndResumesARun) {
 TEST_F(PauseKeyTest, ThePadsStartButtonPausesAndResumesARun) {
   ExpectPauseAndResume(PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_START),
                        PadButton(SDL_CONTROLLERBUTTONUP, 0, SDL_CONTROLLER_BUTTON_START));
+}
+
+TEST_F(PauseKeyTest, EscapeAndThePadsBackButtonCloseThePanelOnTopInTurn) {
+  struct Key {
+    const char* name;
+    SDL_Event down;
+    SDL_Event up;
+  };
+  const Key keys[] = {
+      {"Escape", input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), input_events::Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)},
+      {"the pad's back button", PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_BACK),
+       PadButton(SDL_CONTROLLERBUTTONUP, 0, SDL_CONTROLLER_BUTTON_BACK)},
+  };
+  for (const Key& key : keys) {
+    SCOPED_TRACE(key.name);
+    Start();
+    Tap("MenuMain/PanelSettings/ButtonSettings");
+    Press(key.down, key.up);
+    EXPECT_FALSE(Overlay("MenuSettings").ActiveInHierarchy()) << "the settings stay open";
+    EXPECT_TRUE(Overlay("MenuMain").ActiveInHierarchy());
+    Press(key.down, key.up);
+    EXPECT_TRUE(Overlay("MenuMain").ActiveInHierarchy()) << "the main menu is no panel to close";
+    EXPECT_EQ(State(), GameState::IDLE);
+
+    Start("Level");
+    TapAt("Menu/ButtonClear");
+    ASSERT_TRUE(At("Menu/ClearSaves").ActiveInHierarchy());
+    Press(key.down, key.up);
+    EXPECT_FALSE(At("Menu/ClearSaves").ActiveInHierarchy()) << "the question stays open";
+    EXPECT_EQ(GetEngine().CurrentScene().Name(), "Level");
+    Press(key.down, key.up);
+    EXPECT_EQ(GetEngine().CurrentScene().Name(), "Game") << "the scene menu does not go back";
+  }
 }
 
 }  // namespace

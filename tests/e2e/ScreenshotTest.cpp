@@ -308,3 +308,29 @@ TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overdraw view counts the fragments each pixel gets: a background behind the scene fills only what the box
+// leaves, an invisible tap catcher draws nothing, and a strip over the left quarter adds one.
+TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
+  const auto file = folder / "overdraw.png";
+  const Result result =
+      Run("--data " + fixture + " --scene Overdraw --size 64x64 --stats --overdraw --screenshot " + file.string());
+  SKIP_WITHOUT_GRAPHICS(result);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("overdraw fragments_per_pixel=1.25\n"));
+  const Picture picture(file);
+  ASSERT_TRUE(picture.Loaded());
+  const int grey = 32;  // each fragment's
+  struct Case {
+    const char* what;
+    int x, y, fragments;
+  };
+  for (const Case& each : {Case{"the background", 60, 4, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2}}) {
+    EXPECT_EQ(picture.At(each.x, each.y), (Rgb{grey * each.fragments, grey * each.fragments, grey * each.fragments}))
+        << each.what;
+  }
+}
+
+}  // namespace

@@ -260,9 +260,11 @@ class WindowTest : public testing::Test {
     pictures = keep ? std::filesystem::path(keep) : folder.Path();
   }
 
-  /// Starts the display and the game on it (with a settings file of the test's own) and waits for its window; false,
-  /// and the test skipped, where there is no display to be had.
-  [[nodiscard]] bool Launch(const std::string& screen) {
+  /// Starts the display, with openbox as its window manager if asked, and the game on it (with a settings file of
+  /// the test's own and `options`) and waits for its window; false, and the test skipped, where there is no display
+  /// or window manager to be had.
+  [[nodiscard]] bool Launch(const std::string& screen, const std::string& options = "",
+                            bool withWindowManager = false) {
     std::string why;
     std::filesystem::create_directories(folder / "framebuffer");
     display = VirtualDisplay::Start(screen, folder / "framebuffer", why);
@@ -270,12 +272,13 @@ class WindowTest : public testing::Test {
       Skip(why);
       return false;
     }
+    if (withWindowManager && !StartWindowManager()) return false;
     // In a sanitizer build the leak check names the system libraries' own leaks (e2e::LeakCheck). The frame count
     // only makes the game print its summary line when it is asked to quit.
     game = std::make_unique<GameProcess>("env DISPLAY=" + display->Name() +
                                              " SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
                                              e2e::GameCommand(folder) + " --frames 100000000 --settings " +
-                                             (folder / "settings.db").string() + " 2>" +
+                                             (folder / "settings.db").string() + " " + options + " 2>" +
                                              (folder / "stderr").string(),
                                          folder / "stdout");
     window = Xdotool("search --sync --onlyvisible --name '^Hopway$'", 120);
@@ -287,6 +290,20 @@ class WindowTest : public testing::Test {
     return true;
   }
   static void Skip(const std::string& why) { GTEST_SKIP() << why; }
+  /// Starts openbox on the display and waits until it names itself there as the window manager.
+  [[nodiscard]] bool StartWindowManager() {
+    if (!HasCommand("openbox")) {
+      Skip("openbox is not installed (scripts/install-deps installs it)");
+      return false;
+    }
+    windowManager = std::make_unique<GameProcess>("env DISPLAY=" + display->Name() + " openbox", folder / "openbox");
+    const bool named = WaitUntil([&] {
+      return e2e::RunCommand("DISPLAY=" + display->Name() + " xprop -root _NET_SUPPORTING_WM_CHECK")
+                 .output.find("window id") != std::string::npos;
+    });
+    if (!named) Skip("openbox did not start");
+    return named;
+  }
 
   /// Runs xdotool on the virtual display; its output without the line break.
   std::string Xdotool(const std::string& arguments, int timeoutSeconds = 30) const {
@@ -355,6 +372,7 @@ class WindowTest : public testing::Test {
   std::filesystem::path pictures;
   const Layout layout = Layout::OfTheGame();
   std::unique_ptr<VirtualDisplay> display;
+  std::unique_ptr<GameProcess> windowManager;
   std::unique_ptr<GameProcess> game;
   std::string window;
   int x = 0, y = 0, width = 0, height = 0;
@@ -425,5 +443,66 @@ TEST_F(WindowTest, AQuickKeyPressHopsTheRunPausesWhenTheFocusGoesAndEscapeResume
   // Running again, the run may have been lost by the time the game quits, but it is no longer paused.
   EXPECT_THAT(StateOf(result), testing::AnyOf("RESUME", "GAME_OVER"));
 }
+
+/// Fullscreen on a screen with no window manager (where the request alone left a window that drew a corner of the
+/// game) and on one with: the game fills the screen and is laid out for it, F11 gives back an upright window that
+/// fits the screen, and F11 again fills the screen again.
+class FullscreenTest : public WindowTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr Spot kWhole{0.5f, 0.5f};
+
+  bool CoversTheScreen() const { return x == 0 && y == 0 && width == screen.width && height == screen.height; }
+  /// The Play button's orange shows where the layout of the whole screen puts it.
+  bool ShowsTheMenuOnTheWholeScreen() const {
+    const auto picture = display->Picture();
+    if (!picture) return false;
+    const Rgb pixel = picture->At(static_cast<int>(playOnTheScreen.x * static_cast<float>(screen.width)),
+                                  static_cast<int>(playOnTheScreen.y * static_cast<float>(screen.height)));
+    return IsOrange(pixel);
+  }
+  /// Waits until the window's geometry holds `fits`.
+  [[nodiscard]] bool WaitForGeometry(const std::function<bool()>& fits) {
+    return WaitUntil([&] {
+      ReadGeometry();
+      return fits();
+    });
+  }
+
+  platform::PixelSize screen = GetParam() ? platform::PixelSize{1280, 1024} : platform::PixelSize{1366, 768};
+  /// The Play button's orange ring on the whole screen, as a fraction of it.
+  Spot playOnTheScreen = [this] {
+    e2e::GameScene scene;
+    scene.GetEngine().SetScreenSize(screen.width, screen.height);
+    scene.Start();
+    const platform::PixelRect rect = scene.RectOf("MenuMain/PanelPlay/ButtonPlay");
+    return Spot{(rect.x + rect.width * 0.12f) / static_cast<float>(screen.width),
+                (rect.y + rect.height * 0.5f) / static_cast<float>(screen.height)};
+  }();
+};
+
+TEST_P(FullscreenTest, FullscreenFillsTheScreenAndF11GivesTheWindowBack) {
+  const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+  if (!Launch(size, "--fullscreen", GetParam())) return;
+  ASSERT_TRUE(WaitForGeometry([&] { return CoversTheScreen(); })) << width << " x " << height;
+  ASSERT_TRUE(WaitUntil([&] { return ShowsTheMenuOnTheWholeScreen(); })) << "the game is not laid out for the screen";
+  Keep(std::string("fullscreen-") + (GetParam() ? "with" : "without") + "-a-window-manager", true);
+
+  FocusTheGame();
+  Xdotool("key --window " + window + " F11");
+  ASSERT_TRUE(WaitForGeometry([&] { return !CoversTheScreen(); }));
+  EXPECT_EQ(width * 16, height * 9) << width << " x " << height;
+  EXPECT_LT(height, screen.height);
+  ASSERT_TRUE(WaitForTheMenu());
+
+  Xdotool("key --window " + window + " F11");
+  ASSERT_TRUE(WaitForGeometry([&] { return CoversTheScreen(); })) << width << " x " << height;
+  EXPECT_TRUE(WaitUntil([&] { return ShowsTheMenuOnTheWholeScreen(); }));
+  EXPECT_EQ(StateOf(game->Finish()), "IDLE");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManager, FullscreenTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithOpenbox" : "WithoutAWindowManager";
+                         });
 
 }  // namespace

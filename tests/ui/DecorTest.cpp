@@ -23,6 +23,7 @@ class DecorTest : public testing::Test {
   DecorTest() {
     RegisterGameComponents(fixture.GetRegistry());
     engine.SetScreenSize(1080, 1920);
+    engine.SetFrameRateShown(true);  // the rate is written only where the player can see it
     engine.LoadScene("DecorTest");
     platform::Log::SetSink([this](std::string_view, std::string_view line) {
       if (line == "Low FPS << 56") ++slowFrames;
@@ -132,10 +133,11 @@ TEST_F(DecorTest, WhilePausedTheShownRateHoldsAndNothingIsLogged) {
 }
 
 TEST_F(DecorTest, TheFrameRateIsShownOnlyWhenAskedAndF3SwitchesIt) {
+  engine.SetFrameRateShown(false);
   const auto shown = [&] { return NodeAt("FPS").GetComponent<platform::Text>()->Enabled(); };
-  Frame();
+  Frame(200);
   EXPECT_FALSE(shown());
-  EXPECT_FALSE(Text("FPS").empty()) << "measured all the same";
+  EXPECT_EQ(Text("FPS"), "") << "a hidden view writes nothing";
   for (const bool expected : {true, false, true}) {
     engine.GetInput().HandleEvent(input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_F3));
     engine.GetInput().HandleEvent(input_events::Key(SDL_KEYUP, SDL_SCANCODE_F3));
@@ -143,6 +145,7 @@ TEST_F(DecorTest, TheFrameRateIsShownOnlyWhenAskedAndF3SwitchesIt) {
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(engine.FrameRateShown(), expected);
   }
+  EXPECT_NEAR(ShownRate(), 60, 0.01f) << "measured while hidden, shown at once";
   engine.LoadScene("DecorTest");  // the choice outlives the scene
   Frame(2);
   EXPECT_TRUE(shown());

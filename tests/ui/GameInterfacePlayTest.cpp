@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/render/Animator.h"
@@ -34,6 +35,8 @@ class PlayTest : public InterfaceTest {
     GetMain().SetState(State::GAME_OVER);
     Frame();
   }
+  Text& Score() { return Get<Text>(std::string(OVERLAY) + "Score"); }
+  Text& Title() { return Get<Text>(std::string(OVERLAY) + "Title"); }
   Color ScoreColor() { return Get<Text>(std::string(OVERLAY) + "Score").GetColor(); }
   Color TitleColor() { return Get<Text>(std::string(OVERLAY) + "Title").GetColor(); }
   bool IsAvailable(const std::string& panel, const char* button, const char* text, const char* detail) {
@@ -261,11 +264,39 @@ TEST_F(PlayTest, TheScoreLineShowsANumberOrAPercentage) {
   EXPECT_EQ(score.GetText(), "17");
 }
 
-TEST_F(PlayTest, UpdateTitleFollowsANewlySavedLevel) {
-  Start();
-  Stored().SaveLevel(2);
-  Ui().UpdateTitle();
-  EXPECT_EQ(Get<Text>(std::string(OVERLAY) + "Title").GetText(), "The level:  2");
+// A saved level shows 100 % under its own title; the title then moves on to the next level, after a moment or at
+// the next landing, whichever comes first.
+TEST_F(PlayTest, ASavedLevelShowsItsFullFigureBeforeTheTitleMovesOn) {
+  struct Case {
+    const char* what;
+    bool isLastLevel;
+    std::function<void()> then;
+    const char* title;
+    const char* figure;
+  };
+  const Case cases[] = {
+      {"a moment passes", false, [this] { Run(GameInterface::TIME_LEVEL_DONE); }, "The level:  2", "0 %"},
+      {"the next level's first landing", false, [this] { Ui().UpdateProgress(3); }, "The level:  2", "3 %"},
+      {"the last level, then a moment", true, [this] { Run(GameInterface::TIME_LEVEL_DONE); }, "The best score:  40",
+       "0"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Stored().SaveLevel(each.isLastLevel ? 20 : 1);
+    Stored().SaveBestScore(40);
+    Start();
+    const std::string before = Title().GetText();
+    Ui().UpdateProgress(96);
+    Stored().SaveLevel();  // as the world's save does before it refreshes the title
+    Ui().UpdateTitle();
+    EXPECT_EQ(Title().GetText(), before);
+    EXPECT_EQ(Score().GetText(), "100 %");
+    Run(GameInterface::TIME_LEVEL_DONE / 2);
+    EXPECT_EQ(Title().GetText(), before);
+    each.then();
+    EXPECT_EQ(Title().GetText(), each.title);
+    EXPECT_EQ(Score().GetText(), each.figure);
+  }
 }
 
 }  // namespace

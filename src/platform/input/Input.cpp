@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -9,6 +10,20 @@
 
 namespace platform {
 namespace {
+
+/// The virtual button a game pad's button presses, if any.
+std::optional<std::string_view> PadButtonName(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_START:
+      return platform::Input::kPause;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return platform::Input::kBack;
+    case SDL_CONTROLLER_BUTTON_A:
+      return platform::Input::kConfirm;
+    default:
+      return std::nullopt;
+  }
+}
 
 /// Which way a key moves the "Horizontal" axis, or 0 for a key that is not bound to it.
 float HorizontalKeyDirection(SDL_Scancode key) {
@@ -100,7 +115,8 @@ void Input::HandleMouse(const SDL_Event& event) {
 void Input::HandleKey(const SDL_Event& event) {
   const SDL_Scancode key = event.key.keysym.scancode;
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-    if (key == SDL_SCANCODE_ESCAPE) InjectPress(kPause);
+    if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) InjectPress(kBack);
+    if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) InjectPress(kConfirm);
     if (key == SDL_SCANCODE_F3) InjectPress(kFrameRate);
   }
   const float direction = HorizontalKeyDirection(key);
@@ -124,8 +140,8 @@ void Input::HandlePad(const SDL_Event& event) {
       return;
     default: {
       const SDL_ControllerButtonEvent& button = event.cbutton;
-      if (button.button == SDL_CONTROLLER_BUTTON_START && event.type == SDL_CONTROLLERBUTTONDOWN) {
-        InjectPress(kPause);
+      if (const std::optional<std::string_view> pressed = PadButtonName(button.button)) {
+        if (event.type == SDL_CONTROLLERBUTTONDOWN) InjectPress(*pressed);
         return;
       }
       const float direction = button.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1
@@ -194,10 +210,8 @@ void Input::InjectTouchCancel(std::int64_t fingerId) {
 }
 
 void Input::InjectPress(std::string_view button) {
-  if (button == kPause) {
-    queue_.push_back(ButtonPress{kPause});
-  } else if (button == kFrameRate) {
-    queue_.push_back(ButtonPress{kFrameRate});
+  if (const auto known = FindButton(button)) {
+    queue_.push_back(ButtonPress{*known});
   } else {
     ReportUnknown("button", button);
   }
@@ -261,8 +275,15 @@ bool Input::IsAxisHeld(std::string_view axis) const {
 }
 
 bool Input::WasPressed(std::string_view button) const {
-  if (button != kPause && button != kFrameRate) return ReportUnknown("button", button);
+  if (!FindButton(button)) return ReportUnknown("button", button);
   return pressed_.contains(button);
+}
+
+std::optional<std::string_view> Input::FindButton(std::string_view name) {
+  for (const std::string_view known : {kBack, kConfirm, kPause, kFrameRate}) {
+    if (name == known) return known;
+  }
+  return std::nullopt;
 }
 
 const VirtualAxis* Input::FindAxis(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ namespace platform {
 class Engine;
 
 /// Touches (the mouse's left button standing in for one finger), the virtual axis "Horizontal" (arrow keys, A and
-/// D, a game pad's d-pad or left stick) and the virtual buttons "Pause" (Escape, a game pad's start button) and
-/// "FrameRate" (F3), as one frame sees them.
+/// D, a game pad's d-pad or left stick) and the virtual buttons "Back" (Escape, a phone's back key, a game pad's
+/// back button), "Confirm" (Enter, a game pad's A button), "Pause" (a game pad's start button) and "FrameRate"
+/// (F3), as one frame sees them.
 ///
 /// Everything that happens between two frames, whether SDL events or injected input, is queued as the same kind of
 /// change and applied in order at BeginFrame, so the whole frame sees one consistent state. A press that comes and
@@ -35,7 +37,11 @@ class Input {
   static constexpr std::int64_t kMouseFingerId = -1;
   /// The virtual axis of the arrow keys, A and D, the d-pad and the left stick.
   static constexpr std::string_view kHorizontal = "Horizontal";
-  /// The virtual button of Escape and a game pad's start button.
+  /// The virtual button of Escape, a phone's back key and a game pad's back button.
+  static constexpr std::string_view kBack = "Back";
+  /// The virtual button of Enter and a game pad's A button.
+  static constexpr std::string_view kConfirm = "Confirm";
+  /// The virtual button of a game pad's start button.
   static constexpr std::string_view kPause = "Pause";
   /// The virtual button of F3.
   static constexpr std::string_view kFrameRate = "FrameRate";
@@ -75,6 +81,8 @@ class Input {
   /// A control of the virtual button went down since the last frame; a held key's repeats do not count. An
   /// unknown button name reads false and is reported once in the log.
   bool WasPressed(std::string_view button) const;
+  /// Some virtual button went down since the last frame.
+  bool AnyButtonPressed() const { return !pressed_.empty(); }
   /// Presses a virtual button for the next frame, as its key would.
   void InjectPress(std::string_view button);
 
@@ -98,6 +106,8 @@ class Input {
   void ClosePad(std::int64_t instanceId);
   ScreenPoint MousePosition(std::uint32_t windowId, int x, int y) const;
   const VirtualAxis* FindAxis(std::string_view name) const;
+  /// The name of a virtual button as the constant above (which outlives any caller's string), or nothing.
+  static std::optional<std::string_view> FindButton(std::string_view name);
   /// Reports a name of no axis or button once; false.
   bool ReportUnknown(std::string_view kind, std::string_view name) const;
 

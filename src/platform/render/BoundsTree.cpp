@@ -34,28 +34,120 @@ float SlackOf(const Bounds& bounds) {
   return std::max(kLeastSlack, kSlack * std::max({extents.x, extents.y, extents.z}));
 }
 
+btDbvtVolume WithSlack(const Bounds& bounds) {
+  btDbvtVolume volume = VolumeOf(bounds);
+  volume.Expand(btVector3(1, 1, 1) * SlackOf(bounds));
+  return volume;
+}
+
+// Nodes made as Bullet makes its own, so that the tree frees those it is given as its own.
+btDbvtNode* NewNode(const btDbvtVolume& volume) {
+  auto* node = new (btAlignedAlloc(sizeof(btDbvtNode), 16)) btDbvtNode();
+  node->volume = volume;
+  node->parent = nullptr;
+  node->childs[0] = node->childs[1] = nullptr;
+  return node;
+}
+
+void FreeNode(btDbvtNode* node) { btAlignedFree(node); }
+
+/// A node over `a` and `b`.
+btDbvtNode* Join(btDbvtNode* a, btDbvtNode* b) {
+  btDbvtVolume both;
+  Merge(a->volume, b->volume, both);
+  btDbvtNode* parent = NewNode(both);
+  parent->childs[0] = a;
+  parent->childs[1] = b;
+  a->parent = b->parent = parent;
+  return parent;
+}
+
+/// One subtree over all the nodes, neighbours in the list paired level by level: as deep as the log of their count.
+btDbvtNode* JoinAll(std::vector<btDbvtNode*> level) {
+  while (level.size() > 1) {
+    std::size_t joined = 0;
+    for (std::size_t i = 0; i < level.size(); i += 2) {
+      level[joined++] = i + 1 < level.size() ? Join(level[i], level[i + 1]) : level[i];
+    }
+    level.resize(joined);
+  }
+  return level.front();
+}
+
 }  // namespace
 
 BoundsTree::BoundsTree() : tree_(std::make_unique<btDbvt>()) {}
 
-BoundsTree::~BoundsTree() = default;
+BoundsTree::~BoundsTree() {
+  for (btDbvtNode* leaf : waiting_) FreeNode(leaf);
+}
 
 BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, void* object) {
-  btDbvtVolume volume = VolumeOf(bounds);
-  volume.Expand(btVector3(1, 1, 1) * SlackOf(bounds));
-  ++insertsSinceBuilt_;
-  return tree_->insert(volume, object);
+  btDbvtNode* leaf = NewNode(WithSlack(bounds));
+  leaf->data = object;
+  waiting_.push_back(leaf);
+  return leaf;
 }
 
 void BoundsTree::Update(Leaf leaf, const Bounds& bounds) {
   btDbvtVolume volume = VolumeOf(bounds);
-  // Leaves the tree alone while the kept box still holds the new one.
-  tree_->update(leaf, volume, SlackOf(bounds));
+  const bool waiting = !leaf->parent && leaf != tree_->m_root;
+  if (!waiting) {
+    // Leaves the tree alone while the kept box still holds the new one.
+    tree_->update(leaf, volume, SlackOf(bounds));
+  } else if (!leaf->volume.Contain(volume)) {
+    leaf->volume = WithSlack(bounds);
+  }
 }
 
-void BoundsTree::Remove(Leaf leaf) { tree_->remove(leaf); }
+void BoundsTree::Remove(Leaf leaf) {
+  const bool waiting = !leaf->parent && leaf != tree_->m_root;
+  if (!waiting) {
+    tree_->remove(leaf);
+    return;
+  }
+  leaf->data = nullptr;  // freed when the waiting leaves are taken in, with no search for it now
+}
+
+void BoundsTree::TakeInWaiting() {
+  if (waiting_.empty()) return;
+  std::erase_if(waiting_, [](btDbvtNode* leaf) {
+    if (leaf->data) return false;
+    FreeNode(leaf);
+    return true;
+  });
+  if (waiting_.empty()) return;
+  const int count = static_cast<int>(waiting_.size());
+  if (count * 4 > tree_->m_leaves + count) {
+    // Many at once: hung under the root as they stand, then the whole tree built anew, in a time that grows with
+    // the count of leaves times its log.
+    btDbvtNode* subtree = JoinAll(waiting_);
+    tree_->m_root = tree_->m_root ? Join(tree_->m_root, subtree) : subtree;
+    tree_->m_leaves += count;
+    tree_->optimizeTopDown(kBottomUpGroup);
+    insertsSinceBuilt_ = 0;
+  } else {
+    // A few: as one subtree (they mostly came together, as a block is laid), put where Bullet would put a leaf.
+    TakeIn(JoinAll(waiting_));
+    tree_->m_leaves += count;
+    insertsSinceBuilt_ += count;
+  }
+  waiting_.clear();
+}
+
+void BoundsTree::TakeIn(btDbvtNode* subtree) {
+  if (!tree_->m_root) {
+    tree_->m_root = subtree;
+    return;
+  }
+  // Hung beside the root, then moved by Bullet's own update to the place its insert would have found.
+  tree_->m_root = Join(tree_->m_root, subtree);
+  btDbvtVolume volume = subtree->volume;
+  tree_->update(subtree, volume);
+}
 
 void BoundsTree::Rebalance() {
+  TakeInWaiting();
   if (insertsSinceBuilt_ * 4 > tree_->m_leaves) {
     tree_->optimizeTopDown(kBottomUpGroup);
     insertsSinceBuilt_ = 0;
@@ -64,12 +156,31 @@ void BoundsTree::Rebalance() {
   }
 }
 
+int BoundsTree::Depth() {
+  TakeInWaiting();
+  if (!tree_->m_root) return 0;
+  int deepest = 0;
+  std::vector<std::pair<const btDbvtNode*, int>> pending{{tree_->m_root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    deepest = std::max(deepest, depth);
+    if (node->isinternal()) {
+      pending.push_back({node->childs[0], depth + 1});
+      pending.push_back({node->childs[1], depth + 1});
+    }
+  }
+  return deepest;
+}
+
 void BoundsTree::Query(const Frustum& frustum, std::vector<Found>& found) {
+  TakeInWaiting();
   Collect([&frustum](const btDbvtVolume& volume) { return frustum.Classify(BoundsOf(volume)); },
           [&found](void* object, bool inside) { found.push_back({object, inside}); });
 }
 
 void BoundsTree::Query(const Bounds& box, std::vector<void*>& objects) {
+  TakeInWaiting();
   const btDbvtVolume wanted = VolumeOf(box);
   Collect([&wanted](const btDbvtVolume& volume) {
     return Intersect(volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;

@@ -15,6 +15,10 @@ class Frustum;
 /// Boxes, each standing for an object, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that finding the
 /// boxes in a camera's view costs about as much as there are boxes near it, not as many as there are. Each box is
 /// kept a little larger than asked, so that one that moves a little costs nothing.
+///
+/// Inserted leaves wait outside the tree until the next Rebalance() or query takes them in: a few are put in one by
+/// one, and many (a scene's first frame, a level laid at once) make the tree be built anew in one go. Putting a long
+/// row of boxes in one by one, as a lane is laid, would grow a branch as long as the row, and every insert walks it.
 class BoundsTree {
  public:
   using Leaf = btDbvtNode*;
@@ -28,9 +32,11 @@ class BoundsTree {
   /// Makes the leaf hold at least `bounds`.
   void Update(Leaf leaf, const Bounds& bounds);
   void Remove(Leaf leaf);
-  /// Keeps the tree shallow, as leaves inserted one after another along a line would make it a list: rebuilt after
-  /// many inserts, a little better each call otherwise. Once a pass.
+  /// Takes in the waiting leaves and keeps the tree shallow, as leaves inserted one after another along a line would
+  /// make it a list: rebuilt after many inserts, a little better each call otherwise. Once a pass.
   void Rebalance();
+  /// The most nodes on a path from the root to a leaf, the waiting leaves taken in first: how well the tree is kept.
+  int Depth();
 
   struct Found {
     void* object;
@@ -49,7 +55,13 @@ class BoundsTree {
     bool inside;  // its box is known to lie wholly in what is asked for, so its leaves are taken untested
   };
 
+  /// Puts the waiting leaves into the tree, in one go when they are many.
+  void TakeInWaiting();
+  /// Puts a subtree of waiting leaves into the tree where Bullet would have put a leaf of its box.
+  void TakeIn(btDbvtNode* subtree);
+
   std::unique_ptr<btDbvt> tree_;
+  std::vector<btDbvtNode*> waiting_;  // inserted leaves not yet in the tree (no parent, not the root); removed: no object
   int insertsSinceBuilt_ = 0;
   /// Calls `take(object, inside)` for each leaf that `test` does not find outside.
   template <class Test, class Take>

@@ -16,9 +16,15 @@ bool IsLive(const Component& component) { return component.Enabled() && componen
 
 void Visibility::Update(Scene& scene) {
   frustums_.clear();
-  for (const Camera* camera : cameras_) {
-    if (IsLive(*camera)) frustums_.push_back(camera->ViewFrustum());
+  std::size_t live = 0;
+  for (Camera* camera : cameras_) {
+    if (!IsLive(*camera)) continue;
+    frustums_.push_back(camera->ViewFrustum());
+    if (views_.size() == live) views_.emplace_back();
+    views_[live].camera = camera;
+    views_[live++].renderers.clear();
   }
+  views_.resize(live);
   ++pass_;
   const std::uint64_t joinedBefore = joined_;  // renderers that join from here wait for the next pass
   TakeMoves(scene);
@@ -37,7 +43,10 @@ void Visibility::Update(Scene& scene) {
     if (!renderer || entries_[slot].order >= joinedBefore) continue;
     bool seen = false;
     if (IsLive(*renderer)) seen = entries_[slot].wholeInView == pass_ || InAView(renderer->WorldBounds());
-    if (seen) visible_.push_back(slot);
+    if (seen) {
+      visible_.push_back(slot);
+      AddToViews(*renderer);
+    }
     if (seen != renderer->visible_) {
       renderer->visible_ = seen;
       Notify(*renderer);
@@ -105,6 +114,17 @@ void Visibility::FindMovedIntoView(Scene& scene, std::size_t tested) {
             [this](int a, int b) { return entries_[a].order < entries_[b].order; });
 }
 
+void Visibility::AddToViews(Renderer& renderer) {
+  if (views_.size() == 1) {
+    views_.front().renderers.push_back(&renderer);
+    return;
+  }
+  const Bounds& bounds = renderer.WorldBounds();
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    if (frustums_[i].Intersects(bounds)) views_[i].renderers.push_back(&renderer);
+  }
+}
+
 void Visibility::Notify(Renderer& renderer) {
   const bool visible = renderer.visible_;
   Node& node = renderer.GetNode();
@@ -140,6 +160,9 @@ void Visibility::Remove(Renderer& renderer) {
   const int slot = renderer.visibilitySlot_;
   if (slot < 0) return;
   if (entries_[slot].leaf) tree_.Remove(entries_[slot].leaf);
+  if (renderer.visible_) {
+    for (CameraView& view : views_) std::erase(view.renderers, &renderer);
+  }
   entries_[slot] = {};
   freeSlots_.push_back(slot);
   renderer.visibilitySlot_ = -1;
@@ -154,6 +177,9 @@ void Visibility::BoundsChanged(Renderer& renderer) {
 
 void Visibility::Add(Camera& camera) { cameras_.push_back(&camera); }
 
-void Visibility::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void Visibility::Remove(Camera& camera) {
+  std::erase(cameras_, &camera);
+  std::erase_if(views_, [&camera](const CameraView& view) { return view.camera == &camera; });
+}
 
 }  // namespace platform

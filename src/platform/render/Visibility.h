@@ -15,15 +15,25 @@ class Scene;
 /// Tests the renderers' world bounds against every active camera's view, once a frame, and tells the renderers'
 /// nodes when they come into view and when they leave every camera's view. Renderers and cameras join when they
 /// are created and leave when they are destroyed. The renderers' boxes are kept in a tree that follows the scene's
-/// moves, so that a pass looks only at the renderers near a camera's view and at those that were in view.
+/// moves, so that a pass looks only at the renderers near a camera's view and at those that were in view. What each
+/// camera was found to see is kept until the next pass: it is what gets drawn.
 class Visibility {
  public:
+  /// A camera that was live in the last pass, with the renderers found in its view, in the order they joined.
+  struct CameraView {
+    Camera* camera;
+    std::vector<Renderer*> renderers;
+  };
+
   /// Updates each renderer's visible flag; one that changes calls OnBecameVisible() or OnBecameInvisible() on every
   /// enabled component of its node, renderers in the order they joined. A disabled renderer, one on an inactive
   /// node, or any renderer while no enabled camera is on an active node, is not visible. The callbacks may create,
   /// move, enable or disable renderers and cameras; renderers they create, and every change to the cameras, count
   /// from the next pass.
   void Update(Scene& scene);
+  /// The live cameras of the last pass in the order they joined, and what each saw. A renderer destroyed since is
+  /// gone from them; one disabled or moved since is not.
+  const std::vector<CameraView>& Views() const { return views_; }
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
@@ -53,6 +63,8 @@ class Visibility {
   /// Once a callback has moved something: renderers still to come in this pass that it moved into view join it.
   void FindMovedIntoView(Scene& scene, std::size_t tested);
   void Notify(Renderer& renderer);
+  /// Puts a renderer found in some view into the view of each camera that sees it.
+  void AddToViews(Renderer& renderer);
 
   std::vector<Entry> entries_;
   std::vector<int> freeSlots_;
@@ -62,7 +74,8 @@ class Visibility {
   std::vector<int> candidates_;     // places to test in the current pass, in joining order
   std::vector<BoundsTree::Found> found_;  // kept to reuse its storage
   std::vector<Camera*> cameras_;
-  std::vector<Frustum> frustums_;  // the active cameras' views in the current pass; kept to reuse its storage
+  std::vector<Frustum> frustums_;  // the live cameras' views in the current pass, as views_; kept to reuse its storage
+  std::vector<CameraView> views_;
   std::uint64_t joined_ = 0;
   std::uint64_t pass_ = 0;
 };

@@ -58,6 +58,13 @@ void Node::CreateComponents() {
 void Node::StampTransform() {
   transformStamp_ = ++latestTransformStamp;
   scene_.Moves().Note(*this);
+  MarkWorldStale();
+}
+
+void Node::MarkWorldStale() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : children_) child->MarkWorldStale();
 }
 std::uint64_t Node::LatestTransformStamp() { return latestTransformStamp; }
 
@@ -105,11 +112,17 @@ glm::mat4 Node::LocalMatrix() const {
   return matrix;
 }
 
-glm::mat4 Node::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+const glm::mat4& Node::WorldMatrix() const {
+  if (worldStale_) {
+    world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldStale_ = false;
+  }
+  return world_;
+}
 
 Vec3 Node::Position() const {
   if (!parent_) return localPosition_;
-  return FromGlm(glm::vec3(parent_->WorldMatrix() * glm::vec4(ToGlm(localPosition_), 1)));
+  return FromGlm(glm::vec3(WorldMatrix()[3]));
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -158,6 +171,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& child) {
   std::unique_ptr<Node> detached = std::move(*found);
   children_.erase(found);
   detached->parent_ = nullptr;
+  detached->MarkWorldStale();
   StampTree();
   return detached;
 }

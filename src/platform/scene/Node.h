@@ -50,7 +50,8 @@ class Node : public Object {
   void SetPosition(Vec3 position);
   glm::quat Rotation() const;
   glm::mat4 LocalMatrix() const;
-  glm::mat4 WorldMatrix() const;
+  /// Kept from one read to the next: made again only once this node or one above it has moved since.
+  const glm::mat4& WorldMatrix() const;
   /// Grows whenever this node's local transform or its parent changes: a node whose stamp and whose parents' stamps
   /// are all at most a value LatestTransformStamp() gave has not moved in the world since.
   std::uint64_t TransformStamp() const { return transformStamp_; }
@@ -139,6 +140,8 @@ class Node : public Object {
 
   void RefreshActiveInHierarchy(bool parentActive);
   void StampTransform();
+  /// This node and every node below it stand somewhere else in the world: their kept world matrices are stale.
+  void MarkWorldStale();
   void CreateComponents();
   std::unique_ptr<Node> DetachChild(Node& child);
 
@@ -151,7 +154,10 @@ class Node : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  // Stale marks every node below as stale too, so a move walks down only to nodes read since the last one.
+  mutable bool worldStale_ = true;
   std::int32_t moveLogSlots_[MoveLog::kReaders] = {-1, -1};  // place in each reader's list of the scene's move log
+  mutable glm::mat4 world_{1};
   Scene& scene_;
   std::uint64_t treeStamp_ = 0;
   std::string name_;

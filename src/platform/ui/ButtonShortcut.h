@@ -7,14 +7,17 @@
 
 namespace platform {
 
-/// A key for the button on its node: when the virtual button it names ("Pause": Escape or a game pad's start) is
-/// pressed, it clicks that button as a tap would, if a tap could press it now (Button::Tappable). Read every frame,
-/// also while time stands still.
+/// A key for the button on its node: a press of the virtual button it names ("Back": Escape or a game pad's back
+/// button; "Pause": a game pad's start) clicks that button as a tap would. One press clicks one button: of the
+/// buttons with a shortcut for it that a tap on their middle would press now, the one drawn on top, so that a
+/// panel's own shortcut goes before those of what it covers and a covered button takes none. The interface reads
+/// the presses every frame (UiSystem), also while time stands still; a node may carry one shortcut a virtual button.
 class ButtonShortcut : public Component {
  public:
   static void Describe(Fields<ButtonShortcut>& fields);
 
-  void OnUpdate() override;
+  /// The virtual button's name.
+  const std::string& VirtualButton() const { return input_; }
 
  private:
   std::string input_;

@@ -1,10 +1,14 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonArea.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -69,6 +73,7 @@ void UiSystem::Update(Scene& scene) {
   const PixelSize screen = scene.GetEngine().ScreenSize();
   ReportSizeChanges(scene, screen);
   HandleTouches(scene, screen);
+  HandleShortcuts(scene, screen);
 }
 
 void UiSystem::ReportSizeChanges(Scene& scene, PixelSize screen) {
@@ -122,6 +127,27 @@ void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
         break;
     }
   }
+}
+
+void UiSystem::HandleShortcuts(Scene& scene, PixelSize screen) {
+  const Input& input = scene.GetEngine().GetInput();
+  if (!input.AnyButtonPressed()) return;
+  std::map<std::string, Button*, std::less<>> topmost;  // by virtual button, of those pressed in this frame
+  for (Canvas* canvas : DrawOrder(scene)) {
+    const float factor = ScaleFactorOf(canvas->GetNode(), screen);
+    VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {
+      auto* button = node.GetComponent<Button>();
+      if (!button || !button->Enabled()) return;
+      for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        auto* shortcut = node.ComponentAt(i).As<ButtonShortcut>();
+        if (!shortcut || !shortcut->Enabled() || !input.WasPressed(shortcut->VirtualButton())) continue;
+        const PixelRect rect = ToPixels(box, factor, screen);
+        const ScreenPoint middle{rect.x + rect.width / 2, static_cast<float>(screen.height) - rect.y - rect.height / 2};
+        if (ButtonAt(scene, middle, screen) == button) topmost[shortcut->VirtualButton()] = button;
+      }
+    });
+  }
+  for (const auto& [name, button] : topmost) button->Click();
 }
 
 Button* UiSystem::ButtonAt(Scene& scene, ScreenPoint point, PixelSize screen) {

@@ -17,7 +17,7 @@ class Scene;
 struct PixelSize;
 
 /// The engine's interface: the canvases that exist, the rectangle-size reports of their nodes, and the clicks made
-/// by the frame's touches.
+/// by the frame's touches and by the shortcuts of its virtual buttons.
 class UiSystem {
  public:
   /// Called by a canvas when it is created.
@@ -30,7 +30,8 @@ class UiSystem {
   /// The interface's step of a frame, after the first-frame calls: every active UI node whose rectangle has a new
   /// size since it was last laid out (a change of the screen, a scale factor or a layout field) tells the enabled
   /// components on it (OnRectSizeChanged); then each touch that ends on the button it began on clicks it. A node
-  /// laid out for the first time has no earlier size, so it is not told. Runs also while time stands still.
+  /// laid out for the first time has no earlier size, so it is not told. Then each virtual button pressed in the
+  /// frame clicks the topmost button it is the shortcut of (ButtonShortcut). Runs also while time stands still.
   /// A canvas is laid out only when its size or the tree below it changed since its last layout.
   void Update(Scene& scene);
 
@@ -48,6 +49,7 @@ class UiSystem {
   const Node* TargetAt(Scene& scene, ScreenPoint point, PixelSize screen);
   void ReportSizeChanges(Scene& scene, PixelSize screen);
   void HandleTouches(Scene& scene, PixelSize screen);
+  void HandleShortcuts(Scene& scene, PixelSize screen);
 
   std::vector<Handle<Canvas>> canvases_;            // in creation order
   std::map<std::int64_t, Handle<Button>> presses_;  // by finger: the button its touch began on

@@ -3,22 +3,42 @@
 #include <SDL.h>
 
 namespace platform {
+namespace {
+
+class SdlPacerClock final : public PacerClock {
+ public:
+  std::uint64_t Now() override { return SDL_GetPerformanceCounter(); }
+  std::uint64_t TicksPerSecond() override { return SDL_GetPerformanceFrequency(); }
+
+  void SleepUntil(std::uint64_t deadline) override {
+    // Sleep while more than two milliseconds remain (the system wakes late), then yield to the deadline.
+    const std::uint64_t frequency = TicksPerSecond();
+    for (std::uint64_t now = Now(); now < deadline; now = Now()) {
+      const std::uint64_t remainingMs = (deadline - now) * 1000 / frequency;
+      SDL_Delay(remainingMs > 2 ? static_cast<Uint32>(remainingMs - 2) : 0);
+    }
+  }
+};
+
+}  // namespace
+
+PacerClock& SystemPacerClock() {
+  static SdlPacerClock clock;
+  return clock;
+}
 
 void FramePacer::Wait(int framesPerSecond) {
   if (framesPerSecond <= 0) return;
-  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  const std::uint64_t period = frequency / static_cast<std::uint64_t>(framesPerSecond);
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  next_ = next_ == 0 || now > next_ + period ? now + period : next_ + period;
-  // Sleep while more than two milliseconds remain (the system wakes late), then yield to the deadline.
-  while (now < next_) {
-    const std::uint64_t remainingMs = (next_ - now) * 1000 / frequency;
-    if (remainingMs > 2) {
-      SDL_Delay(static_cast<Uint32>(remainingMs - 2));
-    } else {
-      SDL_Delay(0);
-    }
-    now = SDL_GetPerformanceCounter();
+  const std::uint64_t period = clock_.TicksPerSecond() / static_cast<std::uint64_t>(framesPerSecond);
+  const std::uint64_t now = clock_.Now();
+  if (next_ == 0) {
+    next_ = now + period;  // the schedule starts as the first frame ends
+  } else if (now < next_) {
+    clock_.SleepUntil(next_);
+    next_ += period;
+  } else {
+    // Late: no wait, and the next frame is due at the first tick still ahead.
+    next_ += ((now - next_) / period + 1) * period;
   }
 }
 

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/window/WindowManager.h"
 #include "platform/window/WindowSize.h"
 
 namespace platform {
@@ -74,7 +76,6 @@ Window::Window(const WindowOptions& options) {
   const PixelSize size = OpeningSize(options);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // Smooth edges where the driver offers them; a hidden window draws into its own multisampled target instead.
   const int attempts[] = {options.hidden ? 0 : 4, 0};
   for (const int samples : attempts) {
@@ -99,6 +100,8 @@ Window::Window(const WindowOptions& options) {
   if (options.minimumSize.width > 0 || options.minimumSize.height > 0) {
     SDL_SetWindowMinimumSize(window_, std::max(options.minimumSize.width, 1), std::max(options.minimumSize.height, 1));
   }
+  // Made as a window first, so that leaving fullscreen has a window to go back to.
+  if (options.fullscreen) SetFullscreen(true);
 #ifndef __EMSCRIPTEN__
   // Frames are paced by the game loop; waiting for the display as well would halve the rate on a late frame. (In
   // the browser the page's animation frames pace them; asking would turn those off.)
@@ -120,7 +123,32 @@ PixelSize Window::DrawableSize() const {
 
 bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-void Window::SetFullscreen(bool fullscreen) { SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen == IsFullscreen()) return;
+  if (!fullscreen) {
+    SDL_SetWindowFullscreen(window_, 0);
+    if (std::exchange(fullscreenByHand_, false)) Place(windowed_);
+    return;
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.size.width, &windowed_.size.height);
+  // Where nobody carries the request out, SDL would report the display's size as the window's while the window
+  // stays as it was: it is laid over the display by hand first, as a window manager would.
+  fullscreenByHand_ = !CarriesOutFullscreen(window_);
+  if (fullscreenByHand_) Place(DisplayPlacement());
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Window::Placement Window::DisplayPlacement() const {
+  SDL_Rect display{0, 0, 0, 0};
+  SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display);
+  return {display.x, display.y, {display.w, display.h}};
+}
+
+void Window::Place(const Placement& placement) {
+  SDL_SetWindowSize(window_, placement.size.width, placement.size.height);
+  SDL_SetWindowPosition(window_, placement.x, placement.y);
+}
 
 bool Window::IsMinimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 

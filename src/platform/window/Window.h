@@ -48,7 +48,8 @@ class Window {
   /// Size of the framebuffer in pixels.
   PixelSize DrawableSize() const;
   bool IsFullscreen() const;
-  /// Fullscreen at the desktop's resolution, or back to the window it was.
+  /// Fullscreen at the desktop's resolution, or back to the window it was. On an X server without a window
+  /// manager the window is laid over the display by hand, and put back where it was after.
   void SetFullscreen(bool fullscreen);
   bool IsMinimized() const;
   /// The player closed the window.
@@ -64,9 +65,20 @@ class Window {
   std::function<void()> OnFocusLost;
 
  private:
+  /// A window's place and size, in screen coordinates.
+  struct Placement {
+    int x = 0, y = 0;
+    PixelSize size;
+  };
+
   void Handle(const SDL_Event& event);
+  /// The whole of the display the window is on.
+  Placement DisplayPlacement() const;
+  void Place(const Placement& placement);
 
   SDL_Window* window_ = nullptr;
+  Placement windowed_;  // before it went fullscreen
+  bool fullscreenByHand_ = false;
   void* context_ = nullptr;  // SDL_GLContext
   bool quitRequested_ = false;
 };

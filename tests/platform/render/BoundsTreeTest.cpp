@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <random>
 #include <vector>
@@ -112,5 +113,75 @@ TEST_P(BoundsTreeQueryTest, ClassifiesAsTheCornersSayAndTheTreeFindsEveryBoxInVi
 
 INSTANTIATE_TEST_SUITE_P(Views, BoundsTreeQueryTest, testing::ValuesIn(kViews),
                          [](const testing::TestParamInfo<View>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A lane's platforms, one after another along z, as the game lays them.
+Bounds PlatformAt(int index) {
+  return Bounds::FromCenterSize({static_cast<float>(index % 3) * 5 - 5, 0, static_cast<float>(index) * 5}, {4, 1, 4});
+}
+
+std::vector<void*> FoundIn(BoundsTree& tree, const Bounds& box) {
+  std::vector<void*> objects;
+  tree.Query(box, objects);
+  std::sort(objects.begin(), objects.end());
+  return objects;
+}
+
+// Inserting a row of boxes one by one grows a branch as long as the row, and each insert walks it: laid at once, the
+// tree is built about as deep as the log of its leaves; laid a few a pass, it stays within a few times that.
+TEST(BoundsTreeShapeTest, ARowLaidAtOnceOrAFewAPassStaysShallow) {
+  struct Case {
+    const char* what;
+    int leaves;
+    int perPass;
+    int depthPerLog2;
+  };
+  const Case cases[] = {{"20,000 in one pass", 20'000, 20'000, 3},
+                        {"5,000, fifty a pass", 5'000, 50, 8},
+                        {"5,000, ten a pass", 5'000, 10, 8},
+                        {"5,000, one a pass", 5'000, 1, 8}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<int> objects(each.leaves);
+    BoundsTree tree;
+    for (int i = 0; i < each.leaves; ++i) {
+      tree.Insert(PlatformAt(i), &objects[i]);
+      if ((i + 1) % each.perPass == 0) tree.Rebalance();
+    }
+    const int log2 = static_cast<int>(std::ceil(std::log2(each.leaves)));
+    EXPECT_LE(tree.Depth(), each.depthPerLog2 * log2);
+    EXPECT_EQ(FoundIn(tree, PlatformAt(each.leaves / 2)), std::vector<void*>{&objects[each.leaves / 2]});
+  }
+}
+
+// Leaves that are still waiting to be taken into the tree are found, moved and removed as those in it are.
+TEST(BoundsTreeShapeTest, LeavesWaitingAndLeavesInTheTreeAnswerAlike) {
+  std::vector<int> objects(400);
+  std::vector<BoundsTree::Leaf> leaves(objects.size());
+  BoundsTree tree;
+  for (int i = 0; i < 200; ++i) leaves[i] = tree.Insert(PlatformAt(i), &objects[i]);
+  tree.Rebalance();
+  for (int i = 200; i < 400; ++i) leaves[i] = tree.Insert(PlatformAt(i), &objects[i]);
+  // One of each kind moved far off, one of each removed, before and after the waiting ones are taken in.
+  const Bounds farOff = Bounds::FromCenterSize({500, 0, 0}, {4, 1, 4});
+  tree.Update(leaves[10], farOff);
+  tree.Update(leaves[300], farOff);
+  tree.Remove(leaves[11]);
+  tree.Remove(leaves[301]);
+  EXPECT_EQ(FoundIn(tree, farOff), (std::vector<void*>{&objects[10], &objects[300]}));
+  tree.Remove(leaves[12]);
+  tree.Remove(leaves[302]);
+  tree.Insert(PlatformAt(11), &objects[11]);
+  const Bounds all = Bounds::FromCenterSize({0, 0, 1000}, {100, 10, 2100});
+  std::vector<void*> expected;
+  for (int i = 0; i < 400; ++i) {
+    if (i != 10 && i != 300 && i != 12 && i != 301 && i != 302) expected.push_back(&objects[i]);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FoundIn(tree, all), expected);
+}
 
 }  // namespace

@@ -254,3 +254,41 @@ TEST_F(VisibilityTest, ARendererThatACallbackMovesIntoViewIsSeenInTheSamePassWhe
   first.AddComponent<Mover>(later, Vec3{1, 0, 10});
   EXPECT_THAT(Frame(), ElementsAre("first.visible", "later.visible"));
 }
+
+namespace {
+
+/// The labels of the renderers each camera of the last pass saw, camera by camera.
+std::vector<std::vector<std::string>> Seen(platform::Scene& scene) {
+  std::vector<std::vector<std::string>> seen;
+  for (const auto& view : scene.GetVisibility().Views()) {
+    seen.emplace_back();
+    for (const platform::Renderer* renderer : view.renderers) seen.back().push_back(renderer->GetNode().Name());
+  }
+  return seen;
+}
+
+using Views = std::vector<std::vector<std::string>>;
+
+// What gets drawn: each live camera with the renderers in its own view, in the order they joined.
+TEST_F(VisibilityTest, EachCameraKeepsWhatItSawUntilTheNextPass) {
+  Node& back = scene.Root().AddChild("Back");
+  back.SetLocalEulerAngles({0, 180, 0});
+  auto& backCamera = back.AddComponent<Camera>();
+  AddBox("ahead", kAhead);
+  AddBox("behind", kBehind);
+  Node& both = AddBox("both", {0, 0, 0});
+  Node& later = AddBox("later", {0, 0, 30});
+  Frame();
+  EXPECT_EQ(Seen(scene), (Views{{"ahead", "both", "later"}, {"behind", "both"}}));
+  EXPECT_EQ(scene.GetVisibility().Views()[1].camera, &backCamera);
+
+  scene.Destroy(both);
+  Frame();  // seen by the pass, then destroyed at the end of the frame: gone from the views, which outlive it
+  EXPECT_EQ(Seen(scene), (Views{{"ahead", "later"}, {"behind"}}));
+  later.SetLocalPosition(kBehind);
+  backCamera.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Seen(scene), (Views{{"ahead"}}));
+}
+
+}  // namespace

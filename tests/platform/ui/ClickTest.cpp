@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/scene/LoadError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -302,6 +306,39 @@ TEST_F(ButtonAreaTest, AShortcutClicksItsButtonWhenATapCould) {
   input.InjectPress(platform::Input::kPause);
   Frame();
   EXPECT_THAT(UiJournal(), ElementsAre("menu.Wide")) << "also while time stands still";
+}
+
+// One press clicks one button: the topmost of those whose shortcut it is and that a tap could press, so that a
+// panel's shortcut goes before those of what it covers, and a covered button takes none.
+TEST(ButtonShortcutTest, APressClicksTheTopmostButtonATapCouldPress) {
+  testing_support::UiFixture ui;
+  ui.Load("Shortcuts");
+  auto& input = ui.GetEngine().GetInput();
+  auto& keep = *ui.Find("Menu/Sheet/Keep").GetComponent<Button>();
+  struct Case {
+    const char* what;
+    bool sheet;
+    bool keepInteractable;
+    std::vector<std::string> back;
+    std::vector<std::string> pause;
+  };
+  const Case cases[] = {
+      {"two buttons of Back: the one drawn later", false, true, {"menu.Settings"}, {"menu.Settings"}},
+      {"the sheet over both", true, true, {"menu.Wide"}, {}},
+      {"the sheet's button greyed out", true, false, {}, {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ui.Find("Menu/Sheet").SetActive(each.sheet);
+    keep.SetInteractable(each.keepInteractable);
+    for (const auto& [button, clicks] : {std::pair{platform::Input::kBack, each.back}, {platform::Input::kPause, each.pause}}) {
+      UiJournal().clear();
+      input.InjectPress(button);
+      ui.Frame();
+      ui.Frame();
+      EXPECT_EQ(UiJournal(), clicks) << button;
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -67,14 +68,16 @@ struct GlRenderer::View {
   glm::vec3 position;
   glm::vec3 right;  // the camera's axes in the world, for particles that face it
   glm::vec3 up;
-  Frustum frustum;
 
   float Depth(glm::vec3 point) const { return glm::distance(point, position); }
 };
 
-GlRenderer::GlRenderer(const Resources& resources, const ProgramCache* programs)
-    : lit_("lit", kLitVertexShader, kLitFragmentShader, programs),
-      flat_("flat", kFlatVertexShader, kFlatFragmentShader, programs),
+GlRenderer::GlRenderer(const Resources& resources, const ProgramCache* programs, Shading shading)
+    : shading_(shading),
+      lit_("lit", kLitVertexShader, shading == Shading::kLook ? kLitFragmentShader : kOverdrawFragmentShader,
+           shading == Shading::kLook ? programs : nullptr),
+      flat_("flat", kFlatVertexShader, shading == Shading::kLook ? kFlatFragmentShader : kOverdrawFragmentShader,
+            shading == Shading::kLook ? programs : nullptr),
       textures_(resources),
       atlas_(resources, kInterfaceSpriteFolder) {}
 
@@ -101,43 +104,59 @@ void GlRenderer::Prepare(Scene& scene, PixelSize size) {
     if (!atlas_.Sprite(image->Texture())) textures_.Get(image->Texture());
   }
   // The driver builds a program's machine code for each way it is drawn at the first such draw: one frame drawn
-  // now and wiped has it all built before the first frame the player sees.
-  DrawFrame(scene, size);
+  // now and wiped has it all built before the first frame the player sees. No pass has looked at the views yet, so
+  // every camera draws everything.
+  std::vector<Camera*> cameras;
+  scene.Root().GetComponentsInChildren(cameras);
+  std::vector<Visibility::CameraView> views;
+  for (Camera* camera : cameras) {
+    if (camera->Enabled()) views.push_back({camera, renderers});
+  }
+  CollectFrame(scene, size);
+  Draw(size, ui_, views);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFinish();
 }
 
 void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
+  CollectFrame(scene, size);
+  Draw(size, ui_, scene.GetVisibility().Views());
+}
+
+void GlRenderer::CollectFrame(Scene& scene, PixelSize size) {
   CollectUi(scene, size, ui_);
   // What the services draw (an ad on show) covers everything, the interface too.
   for (const auto& service : scene.GetEngine().Services()) service->DrawOverlay(size, ui_.overScene);
-  Draw(scene, size, ui_);
 }
 
 void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {
-  glViewport(0, 0, size.width, size.height);
-  cameras_.clear();
-  scene.Root().GetComponentsInChildren(cameras_);
-  std::erase_if(cameras_, [](const Camera* camera) { return !camera->Enabled(); });
-  renderers_.clear();
-  scene.Root().GetComponentsInChildren(renderers_);
-  std::erase_if(renderers_, [](const Renderer* renderer) { return !renderer->Enabled(); });
+  Draw(size, ui, scene.GetVisibility().Views());
+}
 
-  const Color background = cameras_.empty() ? Color{0, 0, 0, 1} : cameras_.front()->BackgroundColor();
+void GlRenderer::Draw(PixelSize size, const UiDrawList& ui, const std::vector<Visibility::CameraView>& views) {
+  glViewport(0, 0, size.width, size.height);
+  const bool look = shading_ == Shading::kLook;
+  const Color background = views.empty() || !look ? Color{0, 0, 0, 1} : views.front().camera->BackgroundColor();
   glClearColor(background.r, background.g, background.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (look) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE);
+  }
   glActiveTexture(GL_TEXTURE0);
   counter_.StartFrame();
 
-  DrawUi(ui.behindScene, size);
-  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+  // The backgrounds behind the scene go in after the first camera's opaque meshes, at the far plane, so that only
+  // the pixels those left are drawn: the same picture as drawing them first, with much less to fill.
+  if (views.empty()) DrawUi(ui.behindScene, size, UiDepth::kOverAll);
+  for (std::size_t i = 0; i < views.size(); ++i) {
     if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(scene, *cameras_[i]);
+    DrawView(*views[i].camera, views[i].renderers, i == 0 ? &ui.behindScene : nullptr, size);
   }
-  DrawUi(ui.overScene, size);
+  DrawUi(ui.overScene, size, UiDepth::kOverAll);
   textures_.ReleaseUnused();
   trails_.ReleaseUnused();
 }
@@ -149,41 +168,29 @@ void GlRenderer::SetFog(GlProgram& program, const Scene& scene) {
   glUniform3f(program.Uniform("uFogParameters"), fog.density, fog.start, fog.end);
 }
 
-void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
+void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& renderers,
+                          const std::vector<UiQuad>* behind, PixelSize size) {
+  const Scene& scene = camera.GetScene();
   const glm::mat4 viewMatrix = camera.ViewMatrix();
   const glm::mat4 inverseView = glm::inverse(viewMatrix);
   const View view{camera.ViewProjection(), glm::vec3(inverseView[3]), glm::vec3(inverseView[0]),
-                  glm::vec3(inverseView[1]), camera.ViewFrustum()};
+                  glm::vec3(inverseView[1])};
 
-  counter_.UseProgram(lit_.Id());
-  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-  glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
-  glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
-  glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
-  glUniform1i(lit_.Uniform("uTexture"), 0);
-  SetFog(lit_, scene);
+  UseLit(view, scene);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  Blend(false);
   glFrontFace(GL_CW);
 
   batch_.Clear();
   seeThrough_.clear();
   const double now = scene.Time();
-  for (const Renderer* renderer : renderers_) {
-    if (!renderer->GetNode().ActiveInHierarchy() || !view.frustum.Intersects(renderer->WorldBounds())) continue;
+  for (const Renderer* renderer : renderers) {
+    // Found in view by the visibility pass; its callbacks may have switched it off since.
+    if (!renderer->Enabled() || !renderer->GetNode().ActiveInHierarchy()) continue;
     if (const auto* mesh = renderer->As<MeshRenderer>()) {
-      float alpha = 1;
-      const glm::mat4 model = AnimatedWorldMatrix(mesh->GetNode(), alpha);
-      const bool seeThrough = alpha < 1 || std::any_of(mesh->Materials().begin(), mesh->Materials().end(),
-                                                       [](const auto& material) { return material && material->color.a < 1; });
-      if (seeThrough) {
-        seeThrough_.push_back({mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
-      } else {
-        AddMesh(*mesh, model, alpha, MeshInstances::Order::kAny);
-      }
+      AddMeshOf(view, *mesh);
     } else if (const auto* sprite = renderer->As<SpriteRenderer>()) {
       AddSprite(view, *sprite);
     } else if (const auto* trail = renderer->As<TrailRenderer>()) {
@@ -194,8 +201,13 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   }
 
   instances_.Draw(counter_);
+  if (behind && !behind->empty()) {
+    DrawUi(*behind, size, UiDepth::kFarPlane);
+    counter_.UseProgram(lit_.Id());  // which keeps the uniforms it was given
+    glEnable(GL_DEPTH_TEST);
+  }
 
-  glEnable(GL_BLEND);
+  Blend(true);
   glDepthMask(GL_FALSE);
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
@@ -209,7 +221,31 @@ void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
   SetFog(flat_, scene);
   DrawFlat();
   glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  Blend(false);
+}
+
+void GlRenderer::UseLit(const View& view, const Scene& scene) {
+  counter_.UseProgram(lit_.Id());
+  glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(lit_.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+  glUniform3fv(lit_.Uniform("uLightDirection"), 1, glm::value_ptr(kTowardsLight));
+  glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
+  glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(kAmbient));
+  glUniform1i(lit_.Uniform("uTexture"), 0);
+  SetFog(lit_, scene);
+}
+
+void GlRenderer::AddMeshOf(const View& view, const MeshRenderer& mesh) {
+  float alpha = 1;
+  const glm::mat4 model = AnimatedWorldMatrix(mesh.GetNode(), alpha);
+  if (alpha <= 0) return;  // wholly faded: nothing to see
+  const bool seeThrough = alpha < 1 || std::any_of(mesh.Materials().begin(), mesh.Materials().end(),
+                                                   [](const auto& material) { return material && material->color.a < 1; });
+  if (seeThrough) {
+    seeThrough_.push_back({&mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
+  } else {
+    AddMesh(mesh, model, alpha, MeshInstances::Order::kAny);
+  }
 }
 
 void GlRenderer::AddMesh(const MeshRenderer& mesh, const glm::mat4& model, float alpha, MeshInstances::Order order) {
@@ -233,6 +269,7 @@ void GlRenderer::AddSprite(const View& view, const SpriteRenderer& sprite) {
   const glm::mat4 model = AnimatedWorldMatrix(sprite.GetNode(), alpha);
   glm::vec4 color = ToVec4(sprite.GetColor());
   color.a *= alpha;
+  if (color.a <= 0) return;  // nothing to see
   const float w = sprite.Width() * 0.5f, h = sprite.Height() * 0.5f;
   batch_.Begin(textures_.Get(sprite.Sprite()), 0, view.Depth(glm::vec3(model[3])));
   batch_.AddQuad({Transform(model, {-w, h, 0}), {0, 0}, color}, {Transform(model, {w, h, 0}), {1, 0}, color},
@@ -314,6 +351,14 @@ void GlRenderer::DrawFlat() {
   glBindVertexArray(0);
 }
 
+void GlRenderer::Blend(bool on) const {
+  if (on || shading_ == Shading::kOverdraw) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
 GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
   if (quad.pixels) return {textures_.Get(quad.pixels), quad.uv};
   if (quad.texture.empty()) return {atlas_.Texture(), atlas_.White()};
@@ -325,19 +370,22 @@ GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
   return {textures_.Get(quad.texture), quad.uv};
 }
 
-void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
-  if (quads.empty()) return;
-  batch_.Clear();
+void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth) {
+  uiBatch_.Clear();
+  // In pixels, with y down; at the far plane a quad is drawn only where the depth test finds nothing nearer.
+  const float z = depth == UiDepth::kFarPlane ? -1.0f : 0.0f;
   for (const UiQuad& quad : quads) {
+    if (quad.color.a <= 0) continue;  // a tap catcher, a faded panel: nothing to see
     const UiSource source = SourceOf(quad);
     const glm::vec4 color = ToVec4(quad.color);
     const PixelRect& r = quad.rect;
     const UvRect& uv = source.uv;
-    batch_.Begin(source.texture, 0, 0);
-    batch_.AddQuad({{r.x, r.y, 0}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, 0}, {uv.x + uv.width, uv.y}, color},
-                   {{r.x + r.width, r.y + r.height, 0}, {uv.x + uv.width, uv.y + uv.height}, color},
-                   {{r.x, r.y + r.height, 0}, {uv.x, uv.y + uv.height}, color});
+    uiBatch_.Begin(source.texture, 0, 0);
+    uiBatch_.AddQuad({{r.x, r.y, z}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, z}, {uv.x + uv.width, uv.y}, color},
+                     {{r.x + r.width, r.y + r.height, z}, {uv.x + uv.width, uv.y + uv.height}, color},
+                     {{r.x, r.y + r.height, z}, {uv.x, uv.y + uv.height}, color});
   }
+  if (uiBatch_.Pieces().empty()) return;
   counter_.UseProgram(flat_.Id());
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.width), static_cast<float>(size.height), 0.0f);
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(pixels));
@@ -345,13 +393,19 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size) {
   glUniform1i(flat_.Uniform("uTexture"), 0);
   glUniform1i(flat_.Uniform("uFogMode"), 0);
   glUniform1i(flat_.Uniform("uShape"), 0);
-  glDisable(GL_DEPTH_TEST);
+  if (depth == UiDepth::kFarPlane) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  batch_.Upload();
-  for (const FlatBatch::Piece& piece : batch_.Pieces()) batch_.Draw(piece, counter_);
+  Blend(true);
+  uiBatch_.Upload();
+  for (const FlatBatch::Piece& piece : uiBatch_.Pieces()) uiBatch_.Draw(piece, counter_);
   glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  Blend(false);
 }
 
 }  // namespace platform::gl

@@ -2,13 +2,15 @@
 
 namespace platform::gl {
 
-// Written for GLSL 3.30 and GLSL ES 3.00 alike: explicit precision, no features ES lacks.
-#define HOPWAY_FOG                                                                       \
+// Written for GLSL 3.30 and GLSL ES 3.00 alike: explicit precision, no features ES lacks. The fog's share changes
+// little across a triangle, so it is worked out at the corners and only blended in at each pixel. (Light is not:
+// at the corners it would show on the rounded platforms' edges.)
+#define HOPWAY_FOG_KEEP                                                                  \
   "uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"   \
-  "uniform vec3 uFogColor;\n"                                                            \
   "uniform vec3 uFogParameters;  // density, start, end\n"                               \
-  "vec3 ApplyFog(vec3 color, float distance) {\n"                                        \
-  "  if (uFogMode == 0) return color;\n"                                                 \
+  "// How much of a colour the fog leaves at a distance.\n"                               \
+  "float FogKeep(float distance) {\n"                                                    \
+  "  if (uFogMode == 0) return 1.0;\n"                                                   \
   "  float keep;\n"                                                                      \
   "  if (uFogMode == 1) {\n"                                                             \
   "    keep = (uFogParameters.z - distance) / max(uFogParameters.z - uFogParameters.y, 0.0001);\n" \
@@ -18,10 +20,10 @@ namespace platform::gl {
   "    float d = uFogParameters.x * distance;\n"                                         \
   "    keep = exp(-d * d);\n"                                                            \
   "  }\n"                                                                                \
-  "  return mix(uFogColor, color, clamp(keep, 0.0, 1.0));\n"                             \
+  "  return clamp(keep, 0.0, 1.0);\n"                                                    \
   "}\n"
 
-const char* const kLitVertexShader = R"(
+const char* const kLitVertexShader = HOPWAY_FOG_KEEP R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -36,7 +38,7 @@ uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vPattern;
-out float vDistance;
+out float vFogKeep;
 flat out vec4 vColor;
 flat out int vPatternKind;
 void main() {
@@ -46,25 +48,24 @@ void main() {
   vPattern = aPattern;
   vColor = aColor;
   vPatternKind = int(aPatternKind + 0.5);
-  vDistance = length(world.xyz - uCameraPosition);
+  vFogKeep = FogKeep(length(world.xyz - uCameraPosition));
   gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kLitFragmentShader =
-    "precision highp float;\n"
-    HOPWAY_FOG
-    R"(
-in vec3 vNormal;
+const char* const kLitFragmentShader = R"(
+precision highp float;
 in vec2 vUv;
 in vec2 vPattern;
-in float vDistance;
+in vec3 vNormal;
+in float vFogKeep;
 flat in vec4 vColor;
 flat in int vPatternKind;  // 0 none, 1 stripes, 2 dots, 3 checks
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 
 // A square wave of period 1 with edges softened over one pixel.
@@ -98,11 +99,11 @@ void main() {
   vec3 albedo = mix(base.rgb, second, mask);
   vec3 normal = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
   vec3 light = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
-  fragColor = vec4(ApplyFog(albedo * light, vDistance), base.a);
+  fragColor = vec4(mix(uFogColor, albedo * light, vFogKeep), base.a);
 }
 )";
 
-const char* const kFlatVertexShader = R"(
+const char* const kFlatVertexShader = HOPWAY_FOG_KEEP R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -110,23 +111,22 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out float vFogKeep;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vDistance = length(aPosition - uCameraPosition);
+  vFogKeep = FogKeep(length(aPosition - uCameraPosition));
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kFlatFragmentShader =
-    "precision highp float;\n"
-    HOPWAY_FOG
-    R"(
+const char* const kFlatFragmentShader = R"(
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in float vFogKeep;
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 uniform int uShape;  // 0 the texture, 1 a soft round dot, 2 a streak fading at both ends
 out vec4 fragColor;
 void main() {
@@ -138,10 +138,16 @@ void main() {
     color.a *= (1.0 - p.x * p.x) * (1.0 - smoothstep(0.3, 1.0, abs(p.y)));
   }
   if (color.a <= 0.002) discard;
-  fragColor = vec4(ApplyFog(color.rgb, vDistance), color.a);
+  fragColor = vec4(mix(uFogColor, color.rgb, vFogKeep), color.a);
 }
 )";
 
-#undef HOPWAY_FOG
+const char* const kOverdrawFragmentShader = R"(
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(vec3(1.0 / 255.0), 1.0); }
+)";
+
+#undef HOPWAY_FOG_KEEP
 
 }  // namespace platform::gl
