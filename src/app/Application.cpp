@@ -15,6 +15,7 @@
 #include "app/FocusPause.h"
 #include "app/GameLog.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayerModel.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "core/GameComponents.h"
@@ -107,6 +108,9 @@ int RunMode(platform::Engine& engine, const Options& options) {
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
   if (options.stats) std::cout << FormatStats(summary) << std::endl;
+  if (const auto* model = engine.CurrentScene().FindComponent<PlayerModel>()) {
+    std::cout << model->Record().Format() << std::endl;
+  }
   return 0;
 }
 
@@ -144,7 +148,11 @@ int Run(int argc, char** argv) {
     }
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
-    if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
+    if (const auto skill = FindSkill(options.autoplaySkill)) {
+      engine.CurrentScene().Root().AddComponent<PlayerModel>().Configure(*skill, options.seed);
+    } else if (options.autoplay) {
+      engine.CurrentScene().Root().AddComponent<Autoplay>();
+    }
     const int exitCode = RunMode(engine, options);
     if (platform::kInBrowser) KeepForThePage(std::move(game));
     return exitCode;
