@@ -15,6 +15,7 @@
 #include "app/FocusPause.h"
 #include "app/GameLog.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayerModel.h"
 #include "app/SaveNotice.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
@@ -24,6 +25,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
@@ -145,6 +147,9 @@ int RunMode(platform::Engine& engine, const Options& options) {
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
   if (options.stats) std::cout << FormatStats(summary) << std::endl;
+  if (const auto* model = engine.CurrentScene().FindComponent<PlayerModel>()) {
+    std::cout << model->Record().Format() << std::endl;
+  }
   return 0;
 }
 
@@ -170,6 +175,7 @@ int Run(int argc, char** argv) {
   game->engine = std::make_unique<platform::Engine>(registry, *dataFolder, *game->settings, options.seed);
   platform::Engine& engine = *game->engine;
   engine.AddService(std::make_unique<platform::LocalAds>());
+  engine.AddService(platform::MakeScreenWake());
   if (KeepsProgress(options)) engine.AddService(std::make_unique<SaveNotice>(*game->settings));
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);
@@ -179,7 +185,11 @@ int Run(int argc, char** argv) {
     if (const int refused = CheckScene(engine.GetResources(), options)) return refused;
     engine.LoadScene(options.scene.value_or(kGameScene));
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
-    if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
+    if (const auto skill = FindSkill(options.autoplaySkill)) {
+      engine.CurrentScene().Root().AddComponent<PlayerModel>().Configure(*skill, options.seed);
+    } else if (options.autoplay) {
+      engine.CurrentScene().Root().AddComponent<Autoplay>();
+    }
     const int exitCode = RunMode(engine, options);
     if (platform::kInBrowser) KeepForThePage(std::move(game));
     return exitCode;

@@ -151,6 +151,8 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
       {"extra --headless", "hopway: \"extra\" is no option; hopway --help lists the options it takes"},
       {"--help extra", "hopway: --help got \"extra\"; it takes nothing else"},
       {"--headless=1", "hopway: --headless got \"1\"; it takes no value"},
+      {"--autoplay=pro --headless",
+       "hopway: --autoplay got \"pro\"; it takes no value, or a skill: novice, casual or expert"},
       {"--size abc --headless",
        "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, such "
        "as 540x960"},
