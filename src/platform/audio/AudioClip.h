@@ -37,8 +37,11 @@ class AudioClip {
   /// Reads a sound file, Ogg Vorbis by its extension ".ogg", WAV otherwise; throws LoadError naming the file when it
   /// cannot.
   static std::shared_ptr<const AudioClip> Load(std::string path, const std::filesystem::path& file);
-  static std::shared_ptr<const AudioClip> LoadWav(std::string path, const std::filesystem::path& file);
-  static std::shared_ptr<const AudioClip> LoadVorbis(std::string path, const std::filesystem::path& file);
+  /// The clip of a file's bytes, read as an outside file (a regular file of at most kMaxFileBytes) by Load.
+  static std::shared_ptr<const AudioClip> DecodeWav(std::string path, const std::filesystem::path& file,
+                                                    const std::string& bytes);
+  static std::shared_ptr<const AudioClip> DecodeVorbis(std::string path, const std::filesystem::path& file,
+                                                       const std::string& bytes);
 
   std::string path_;
   Format format_;
