@@ -87,6 +87,9 @@ Window::Window(const WindowOptions& options) {
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   // Smooth edges where the driver offers them; a hidden window draws into its own multisampled target instead.
   const int attempts[] = {options.hidden ? 0 : 4, 0};
+  // Shown once its context is known to be the one it keeps (see below), so that no window flashes.
+  const bool showLater = !options.hidden && !kInBrowser;
+  if (showLater) flags |= SDL_WINDOW_HIDDEN;
   int samples = 0;
   for (const int each : attempts) {
     samples = each;
@@ -101,7 +104,7 @@ Window::Window(const WindowOptions& options) {
     throw WindowError("no window: " + error);
   }
   context_ = SDL_GL_CreateContext(window_);
-  if (context_ && samples > 1 && !kInBrowser && DrawsInSoftware()) {
+  if (context_ && samples > 1 && showLater && DrawsInSoftware()) {
     // A software rasterizer pays for every sample of every pixel: 4x multisampling doubled a frame's time on Mesa's
     // llvmpipe. The window is made again without it. (A page keeps its canvas: the browser chooses its smoothing.)
     SDL_GL_DeleteContext(context_);
@@ -121,6 +124,7 @@ Window::Window(const WindowOptions& options) {
   if (options.minimumSize.width > 0 || options.minimumSize.height > 0) {
     SDL_SetWindowMinimumSize(window_, std::max(options.minimumSize.width, 1), std::max(options.minimumSize.height, 1));
   }
+  if (showLater) SDL_ShowWindow(window_);
   // Made as a window first, so that leaving fullscreen has a window to go back to.
   if (options.fullscreen) SetFullscreen(true);
 #ifndef __EMSCRIPTEN__
