@@ -449,8 +449,6 @@ TEST_F(WindowTest, AQuickKeyPressHopsTheRunPausesWhenTheFocusGoesAndEscapeResume
 /// fits the screen, and F11 again fills the screen again.
 class FullscreenTest : public WindowTest, public testing::WithParamInterface<bool> {
  protected:
-  static constexpr Spot kWhole{0.5f, 0.5f};
-
   bool CoversTheScreen() const { return x == 0 && y == 0 && width == screen.width && height == screen.height; }
   /// The Play button's orange shows where the layout of the whole screen puts it.
   bool ShowsTheMenuOnTheWholeScreen() const {
