@@ -96,12 +96,15 @@ Window::Window(const WindowOptions& options) {
   // Shown once its context is known to be the one it keeps (see below), so that no window flashes.
   const bool showLater = !options.hidden && !kInBrowser;
   if (showLater) flags |= SDL_WINDOW_HIDDEN;
+  const auto create = [&](int samples) {
+    RequestContext(samples);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, flags);
+  };
   int samples = 0;
   for (const int each : attempts) {
     samples = each;
-    RequestContext(samples);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = create(samples);
     if (window_) break;
   }
   if (!window_) {
@@ -115,9 +118,7 @@ Window::Window(const WindowOptions& options) {
     // llvmpipe. The window is made again without it. (A page keeps its canvas: the browser chooses its smoothing.)
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    RequestContext(0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = create(0);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   }
   if (!context_) {
