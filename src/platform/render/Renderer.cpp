@@ -4,26 +4,18 @@
 #include "platform/scene/Scene.h"
 
 namespace platform {
-namespace {
-
-bool MovedSince(const Node& node, std::uint64_t stamp) {
-  for (const Node* each = &node; each; each = each->Parent()) {
-    if (each->TransformStamp() > stamp) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 Renderer::~Renderer() {
   if (visibilitySlot_ >= 0) GetScene().GetVisibility().Remove(*this);
 }
 
 const Bounds& Renderer::WorldBounds() const {
-  // Most renderers stand still, and the stamps up the tree tell so for much less than the world matrix costs.
-  if (!worldBoundsKnown_ || MovedSince(GetNode(), worldBoundsStamp_)) {
-    worldBoundsStamp_ = Node::LatestTransformStamp();
-    worldBounds_ = LocalBounds().Transformed(GetNode().WorldMatrix());
+  // Most renderers stand still: their node's kept matrix is the one the bounds were worked out from.
+  const Node& node = GetNode();
+  const std::uint64_t version = node.WorldMatrixVersion();
+  if (!worldBoundsKnown_ || version != worldBoundsVersion_) {
+    worldBoundsVersion_ = version;
+    worldBounds_ = LocalBounds().Transformed(node.WorldMatrix());
     worldBoundsKnown_ = true;
   }
   return worldBounds_;

@@ -43,7 +43,7 @@ class Renderer : public Component {
 
   std::vector<std::shared_ptr<Material>> materials_;
   mutable Bounds worldBounds_;
-  mutable std::uint64_t worldBoundsStamp_ = 0;  // Node::LatestTransformStamp() when they were worked out
+  mutable std::uint64_t worldBoundsVersion_ = 0;  // of the node's world matrix they were worked out from
   mutable bool worldBoundsKnown_ = false;
   int visibilitySlot_ = -1;
   bool visible_ = false;

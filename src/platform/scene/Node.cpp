@@ -14,6 +14,7 @@ Vec3 FromGlm(glm::vec3 v) { return {v.x, v.y, v.z}; }
 
 std::uint64_t latestTransformStamp = 0;
 std::uint64_t latestTreeStamp = 0;
+std::uint64_t latestWorldVersion = 0;
 
 }  // namespace
 
@@ -115,9 +116,22 @@ glm::mat4 Node::LocalMatrix() const {
 const glm::mat4& Node::WorldMatrix() const {
   if (worldStale_) {
     world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldVersion_ = ++latestWorldVersion;
     worldStale_ = false;
   }
   return world_;
+}
+
+std::uint64_t Node::WorldMatrixVersion() const {
+  (void)WorldMatrix();
+  return worldVersion_;
+}
+
+const glm::mat4& Node::InverseWorldMatrix() const {
+  const std::uint64_t version = WorldMatrixVersion();
+  if (!inverse_) inverse_ = std::make_unique<KeptInverse>();
+  if (inverse_->version != version) *inverse_ = {glm::inverse(world_), version};
+  return inverse_->matrix;
 }
 
 Vec3 Node::Position() const {
@@ -131,7 +145,7 @@ void Node::SetPosition(Vec3 position) {
     localPosition_ = position;
     return;
   }
-  localPosition_ = FromGlm(glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(ToGlm(position), 1)));
+  localPosition_ = FromGlm(glm::vec3(parent_->InverseWorldMatrix() * glm::vec4(ToGlm(position), 1)));
 }
 
 glm::quat Node::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }

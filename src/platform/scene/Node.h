@@ -52,6 +52,11 @@ class Node : public Object {
   glm::mat4 LocalMatrix() const;
   /// Kept from one read to the next: made again only once this node or one above it has moved since.
   const glm::mat4& WorldMatrix() const;
+  /// Changes whenever the kept world matrix is made again (this reads it first): a value it gave before still
+  /// holds while the node and those above it stand where they stood.
+  std::uint64_t WorldMatrixVersion() const;
+  /// The inverse of the world matrix, kept as it is: it takes world positions into this node's space.
+  const glm::mat4& InverseWorldMatrix() const;
   /// Grows whenever this node's local transform or its parent changes: a node whose stamp and whose parents' stamps
   /// are all at most a value LatestTransformStamp() gave has not moved in the world since.
   std::uint64_t TransformStamp() const { return transformStamp_; }
@@ -158,6 +163,13 @@ class Node : public Object {
   mutable bool worldStale_ = true;
   std::int32_t moveLogSlots_[MoveLog::kReaders] = {-1, -1};  // place in each reader's list of the scene's move log
   mutable glm::mat4 world_{1};
+  mutable std::uint64_t worldVersion_ = 0;
+  struct KeptInverse {
+    glm::mat4 matrix;
+    std::uint64_t version;  // of the world matrix it was made from
+  };
+  // Made for the few nodes that are asked (those whose children are placed in the world), so the many are no larger.
+  mutable std::unique_ptr<KeptInverse> inverse_;
   Scene& scene_;
   std::uint64_t treeStamp_ = 0;
   std::string name_;

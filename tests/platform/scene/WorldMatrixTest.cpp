@@ -1,9 +1,10 @@
-// The world matrix each node keeps: whatever moves, above it or on it, the kept matrix is what the chain of local
-// transforms gives at that moment.
+// The world matrix each node keeps, and its inverse: whatever moves, above it or on it, the kept matrices are what
+// the chain of local transforms gives at that moment.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
 
 #include "support/EngineFixture.h"
 
@@ -26,7 +27,7 @@ glm::mat4 FromTheLocals(const Node& node) {
   return node.Parent() ? FromTheLocals(*node.Parent()) * node.LocalMatrix() : node.LocalMatrix();
 }
 
-TEST(WorldMatrixTest, TheKeptMatrixFollowsEveryMoveAboveAndOnTheNode) {
+TEST(WorldMatrixTest, TheKeptMatricesFollowEveryMoveAboveAndOnTheNode) {
   struct Case {
     const char* what;
     std::function<void(Chain&)> move;
@@ -48,6 +49,11 @@ TEST(WorldMatrixTest, TheKeptMatrixFollowsEveryMoveAboveAndOnTheNode) {
          (void)t.b.WorldMatrix();
          t.a.SetLocalPosition({0, 7, 0});
        }},
+      // Placing a node goes through its parent's kept inverse, which the move above must have made stale.
+      {"the top turns, then the node is placed in the world", [](Chain& t) {
+         t.a.SetLocalEulerAngles({0, 0, 90});
+         t.c.SetPosition({-4, 5, 6});
+       }},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
@@ -56,12 +62,25 @@ TEST(WorldMatrixTest, TheKeptMatrixFollowsEveryMoveAboveAndOnTheNode) {
     chain.b.SetLocalPosition({0, 0, 5});
     chain.c.SetLocalPosition({1, 0, 0});
     chain.d.SetLocalPosition({10, 0, 0});
-    (void)chain.c.WorldMatrix();  // kept before the move
+    // Kept before the move.
+    (void)chain.b.InverseWorldMatrix();
+    (void)chain.c.InverseWorldMatrix();
+    const std::uint64_t version = chain.c.WorldMatrixVersion();
+    EXPECT_EQ(chain.c.WorldMatrixVersion(), version) << "read again without a move";
     each.move(chain);
     const glm::mat4 expected = FromTheLocals(chain.c);
     EXPECT_EQ(chain.c.WorldMatrix(), expected);
+    EXPECT_EQ(chain.c.InverseWorldMatrix(), glm::inverse(expected));
+    EXPECT_NE(chain.c.WorldMatrixVersion(), version);
     EXPECT_EQ(chain.c.Position(), Vec3(expected[3].x, expected[3].y, expected[3].z));
   }
+  // Placed where it was asked to be, through the parent's inverse as it is after the move, not as it was kept.
+  Chain placed;
+  placed.b.SetLocalPosition({0, 0, 5});
+  (void)placed.b.InverseWorldMatrix();
+  placed.a.SetLocalEulerAngles({0, 0, 90});
+  placed.c.SetPosition({-4, 5, 6});
+  EXPECT_EQ(placed.c.Position(), Vec3(-4, 5, 6));
 }
 
 }  // namespace
