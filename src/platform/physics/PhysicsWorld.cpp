@@ -169,10 +169,11 @@ void PhysicsWorld::Sync(Collider& collider) {
     collider.RebuildShape(pose.scale);
   }
   collider.object_->setWorldTransform(pose.At(ToGlm(collider.Center())));
+  const glm::vec3 motion = pose.position - collider.pose_.position;
   collider.pose_ = pose;
   const Bounds box = BoxOf(*collider.object_);
   if (collider.placed_) {
-    bullet_->statics.Update(collider.placed_, box);
+    bullet_->statics.Update(collider.placed_, box, stale ? glm::vec3(0) : motion);
   } else {
     collider.placed_ = bullet_->statics.Insert(box, &collider);
   }

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "platform/render/Frustum.h"
 
@@ -13,6 +14,10 @@ namespace {
 // that stays in its leaf.
 constexpr float kSlack = 0.25f;
 constexpr float kLeastSlack = 0.05f;
+// A leaf that has to grow as its box moves is kept room for this many more moves of the same length ahead, up to
+// this many times its largest half-size.
+constexpr float kMovesAhead = 8;
+constexpr float kMostAhead = 8;
 // A rebuild splits the leaves at the median until a group is this small, then pairs a group's leaves bottom-up. That
 // pairing looks at every pair for each merge, so its cost grows with the cube of the group: Bullet's own default of 128
 // made one rebuild of 200 leaves cost as much as 500 frames of the lane.
@@ -21,12 +26,6 @@ constexpr int kBottomUpGroup = 8;
 btDbvtVolume VolumeOf(const Bounds& bounds) {
   return btDbvtVolume::FromMM(btVector3(bounds.min.x, bounds.min.y, bounds.min.z),
                               btVector3(bounds.max.x, bounds.max.y, bounds.max.z));
-}
-
-Bounds BoundsOf(const btDbvtVolume& volume) {
-  const btVector3& min = volume.Mins();
-  const btVector3& max = volume.Maxs();
-  return {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}};
 }
 
 float SlackOf(const Bounds& bounds) {
@@ -89,21 +88,27 @@ BoundsTree::Leaf BoundsTree::Insert(const Bounds& bounds, void* object) {
   return leaf;
 }
 
-void BoundsTree::Update(Leaf leaf, const Bounds& bounds) {
+void BoundsTree::Update(Leaf leaf, const Bounds& bounds, glm::vec3 motion) {
   btDbvtVolume volume = VolumeOf(bounds);
+  if (leaf->volume.Contain(volume)) return;
+  const glm::vec3 extents = bounds.Extents();
+  const float most = kMostAhead * std::max({extents.x, extents.y, extents.z});
+  const glm::vec3 ahead = glm::clamp(motion * kMovesAhead, glm::vec3(-most), glm::vec3(most));
   const bool waiting = !leaf->parent && leaf != tree_->m_root;
-  if (!waiting) {
-    // Leaves the tree alone while the kept box still holds the new one.
-    tree_->update(leaf, volume, SlackOf(bounds));
-  } else if (!leaf->volume.Contain(volume)) {
+  if (waiting) {
     leaf->volume = WithSlack(bounds);
+    leaf->volume.SignedExpand(btVector3(ahead.x, ahead.y, ahead.z));
+    return;
   }
+  tree_->update(leaf, volume, btVector3(ahead.x, ahead.y, ahead.z), SlackOf(bounds));
+  changedSinceRebalance_ = true;
 }
 
 void BoundsTree::Remove(Leaf leaf) {
   const bool waiting = !leaf->parent && leaf != tree_->m_root;
   if (!waiting) {
     tree_->remove(leaf);
+    changedSinceRebalance_ = true;
     return;
   }
   leaf->data = nullptr;  // freed when the waiting leaves are taken in, with no search for it now
@@ -118,6 +123,7 @@ void BoundsTree::TakeInWaiting() {
   });
   if (waiting_.empty()) return;
   const int count = static_cast<int>(waiting_.size());
+  changedSinceRebalance_ = true;
   if (count * 4 > tree_->m_leaves + count) {
     // Many at once: hung under the root as they stand, then the whole tree built anew, in a time that grows with
     // the count of leaves times its log.
@@ -151,9 +157,10 @@ void BoundsTree::Rebalance() {
   if (insertsSinceBuilt_ * 4 > tree_->m_leaves) {
     tree_->optimizeTopDown(kBottomUpGroup);
     insertsSinceBuilt_ = 0;
-  } else {
+  } else if (changedSinceRebalance_) {
     tree_->optimizeIncremental(1);
   }
+  changedSinceRebalance_ = false;
 }
 
 int BoundsTree::Depth() {
@@ -173,37 +180,44 @@ int BoundsTree::Depth() {
   return deepest;
 }
 
-void BoundsTree::Query(const Frustum& frustum, std::vector<Found>& found) {
+void BoundsTree::Query(const Frustum& frustum, BoxOf boxOf, std::vector<void*>& found) {
   TakeInWaiting();
-  Collect([&frustum](const btDbvtVolume& volume) { return frustum.Classify(BoundsOf(volume)); },
-          [&found](void* object, bool inside) { found.push_back({object, inside}); });
+  Collect([&frustum, boxOf](const btDbvtNode& node, Frustum::Settled& settled) {
+    // A leaf's own box is all that matters of it, and no larger than its kept box.
+    if (node.isleaf()) return frustum.Classify(boxOf(node.data), settled);
+    return frustum.Classify(node.volume.Mins().m_floats, node.volume.Maxs().m_floats, settled);
+  }, found);
 }
 
 void BoundsTree::Query(const Bounds& box, std::vector<void*>& objects) {
   TakeInWaiting();
   const btDbvtVolume wanted = VolumeOf(box);
-  Collect([&wanted](const btDbvtVolume& volume) {
-    return Intersect(volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;
-  }, [&objects](void* object, bool) { objects.push_back(object); });
+  Collect([&wanted](const btDbvtNode& node, Frustum::Settled&) {
+    return Intersect(node.volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;
+  }, objects);
 }
 
-template <class Test, class Take>
-void BoundsTree::Collect(Test&& test, Take&& take) {
+template <class Test>
+void BoundsTree::Collect(Test&& test, std::vector<void*>& found) {
   if (!tree_->m_root) return;
-  stack_.assign(1, {tree_->m_root, false});
+  stack_.assign(1, {tree_->m_root, Frustum::kNoneSettled});
   while (!stack_.empty()) {
-    const Pending pending = stack_.back();
+    Pending pending = stack_.back();
     stack_.pop_back();
-    const Frustum::Overlap overlap = pending.inside ? Frustum::Overlap::kInside : test(pending.node->volume);
+    const Frustum::Overlap overlap = test(*pending.node, pending.settled);
     if (overlap == Frustum::Overlap::kOutside) continue;
-    const bool inside = overlap == Frustum::Overlap::kInside;
-    if (pending.node->isleaf()) {
-      take(pending.node->data, inside);
+    if (overlap == Frustum::Overlap::kInside || pending.node->isleaf()) {
+      TakeAll(pending.node, found);
     } else {
-      stack_.push_back({pending.node->childs[0], inside});
-      stack_.push_back({pending.node->childs[1], inside});
+      stack_.push_back({pending.node->childs[0], pending.settled});
+      stack_.push_back({pending.node->childs[1], pending.settled});
     }
   }
+}
+
+void BoundsTree::TakeAll(const btDbvtNode* node, std::vector<void*>& found) {
+  for (; node->isinternal(); node = node->childs[1]) TakeAll(node->childs[0], found);
+  found.push_back(node->data);
 }
 
 }  // namespace platform

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/render/Bounds.h"
+#include "platform/render/Frustum.h"
 
 class btDbvt;
 struct btDbvtNode;
 
 namespace platform {
-
-class Frustum;
 
 /// Boxes, each standing for an object, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that finding the
 /// boxes in a camera's view costs about as much as there are boxes near it, not as many as there are. Each box is
@@ -29,30 +28,31 @@ class BoundsTree {
   BoundsTree& operator=(const BoundsTree&) = delete;
 
   Leaf Insert(const Bounds& bounds, void* object);
-  /// Makes the leaf hold at least `bounds`.
-  void Update(Leaf leaf, const Bounds& bounds);
+  /// Makes the leaf hold at least `bounds`. `motion` is how far the box moved since it was last given: a leaf that
+  /// must grow is kept room for a few more such moves ahead, so that a box that keeps moving changes the tree every
+  /// few moves rather than at each.
+  void Update(Leaf leaf, const Bounds& bounds, glm::vec3 motion);
   void Remove(Leaf leaf);
   /// Takes in the waiting leaves and keeps the tree shallow, as leaves inserted one after another along a line would
-  /// make it a list: rebuilt after many inserts, a little better each call otherwise. Once a pass.
+  /// make it a list: rebuilt after many inserts, a little better each call after a change otherwise. Once a pass.
   void Rebalance();
   /// The most nodes on a path from the root to a leaf, the waiting leaves taken in first: how well the tree is kept.
   int Depth();
 
-  struct Found {
-    void* object;
-    bool inside;  // its kept box, and so its own, lies wholly in the frustum
-  };
+  /// An object's own box, as it last gave it; the kept box holds it.
+  using BoxOf = const Bounds& (*)(const void* object);
 
-  /// Appends to `found` those whose kept boxes may be in the frustum (a superset of those whose boxes are), in no
-  /// particular order.
-  void Query(const Frustum& frustum, std::vector<Found>& found);
+  /// Appends to `found` the objects whose own boxes are at least partly in the frustum, as Frustum::Classify counts
+  /// them, in no particular order: those whose kept boxes lie wholly in it untested, each of the others by its own
+  /// box where the kept boxes around it do not settle it.
+  void Query(const Frustum& frustum, BoxOf boxOf, std::vector<void*>& found);
   /// Appends to `objects` those whose kept boxes overlap `box`, in no particular order.
   void Query(const Bounds& box, std::vector<void*>& objects);
 
  private:
   struct Pending {
     const btDbvtNode* node;
-    bool inside;  // its box is known to lie wholly in what is asked for, so its leaves are taken untested
+    Frustum::Settled settled;  // the frustum's planes its parent's box, and so its own, lies wholly in front of
   };
 
   /// Puts the waiting leaves into the tree, in one go when they are many.
@@ -63,9 +63,12 @@ class BoundsTree {
   std::unique_ptr<btDbvt> tree_;
   std::vector<btDbvtNode*> waiting_;  // inserted leaves not yet in the tree (no parent, not the root); removed: no object
   int insertsSinceBuilt_ = 0;
-  /// Calls `take(object, inside)` for each leaf that `test` does not find outside.
-  template <class Test, class Take>
-  void Collect(Test&& test, Take&& take);
+  bool changedSinceRebalance_ = false;  // a leaf came, went or was put elsewhere
+  /// Appends to `found` the object of each leaf that `test(node, settled)` does not find outside, where nodes above
+  /// it were found partly inside, and of every leaf below a node it finds wholly inside.
+  template <class Test>
+  void Collect(Test&& test, std::vector<void*>& found);
+  static void TakeAll(const btDbvtNode* node, std::vector<void*>& found);
 
   std::vector<Pending> stack_;  // the query's nodes still to look at; kept to reuse its storage
 };

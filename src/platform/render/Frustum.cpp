@@ -30,23 +30,4 @@ Frustum Frustum::FromViewProjection(const glm::mat4& viewProjection) {
   return frustum;
 }
 
-Frustum::Overlap Frustum::Classify(const Bounds& bounds) const {
-  using Mask = int __attribute__((vector_size(16)));
-  const float cx = (bounds.min.x + bounds.max.x) * 0.5f, ex = (bounds.max.x - bounds.min.x) * 0.5f;
-  const float cy = (bounds.min.y + bounds.max.y) * 0.5f, ey = (bounds.max.y - bounds.min.y) * 0.5f;
-  const float cz = (bounds.min.z + bounds.max.z) * 0.5f, ez = (bounds.max.z - bounds.min.z) * 0.5f;
-  // Outside a plane when even the box's corner furthest along the plane's normal is behind it, across it when the
-  // nearest corner is; four planes at a time, with no branch until the end.
-  Mask outside{};
-  Mask across{};
-  for (const Planes& group : groups_) {
-    const Lanes centre = group.x * cx + group.y * cy + group.z * cz + group.w;
-    const Lanes reach = group.reachX * ex + group.reachY * ey + group.reachZ * ez;
-    outside |= centre + reach < 0;
-    across |= centre - reach < 0;
-  }
-  if ((outside[0] | outside[1] | outside[2] | outside[3]) != 0) return Overlap::kOutside;
-  return (across[0] | across[1] | across[2] | across[3]) != 0 ? Overlap::kPartly : Overlap::kInside;
-}
-
 }  // namespace platform

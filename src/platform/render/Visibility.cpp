@@ -12,6 +12,8 @@ namespace {
 
 bool IsLive(const Component& component) { return component.Enabled() && component.GetNode().ActiveInHierarchy(); }
 
+const Bounds& OwnBox(const void* renderer) { return static_cast<const Renderer*>(renderer)->WorldBounds(); }
+
 }  // namespace
 
 void Visibility::Update(Scene& scene) {
@@ -30,23 +32,24 @@ void Visibility::Update(Scene& scene) {
   const std::uint64_t joinedBefore = joined_;  // renderers that join from here wait for the next pass
   TakeMoves(scene);
   tree_.Rebalance();
-  // A renderer in view may leave it in any way, near a camera or not.
+  // A renderer in view may leave it in any way, near a camera or not. Those in view go first, in joining order as
+  // the last pass left them, and the few that come into view are sorted in among them.
   candidates_.clear();
-  for (int slot : visible_) TakeUp(slot);
-  visible_.clear();
-  FindNearViews(0);
-  const auto byJoining = [this](int a, int b) { return entries_[a].order < entries_[b].order; };
-  // Mostly those in view already, in order, and few more: a sort is often not needed.
-  if (!std::is_sorted(candidates_.begin(), candidates_.end(), byJoining)) {
-    std::sort(candidates_.begin(), candidates_.end(), byJoining);
+  for (int slot : visible_) {
+    // Not a renderer that has since taken the place of one that was in view: it comes in as a newcomer.
+    if (entries_[slot].renderer && entries_[slot].renderer->visible_) TakeUp(slot);
   }
+  visible_.clear();
+  const auto before = static_cast<std::ptrdiff_t>(candidates_.size());
+  FindInViews(0);
+  SortInNewcomers(before);
 
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     const int slot = candidates_[i];
     Renderer* renderer = entries_[slot].renderer;
     if (!renderer || entries_[slot].order >= joinedBefore) continue;
     bool seen = false;
-    if (IsLive(*renderer)) seen = entries_[slot].wholeInView == pass_ || InAView(renderer->WorldBounds());
+    if (IsLive(*renderer)) seen = entries_[slot].inView == pass_ || InAView(renderer->WorldBounds());
     if (seen) visible_.push_back(slot);
     if (seen != renderer->visible_) {
       renderer->visible_ = seen;
@@ -77,25 +80,36 @@ void Visibility::TakeMoves(Scene& scene) {
 
 void Visibility::Refit(int slot) {
   Entry& entry = entries_[slot];
-  const Bounds& bounds = entry.renderer->WorldBounds();
+  const Renderer& renderer = *entry.renderer;
+  const bool placed = renderer.worldBoundsKnown_;
+  const glm::vec3 before = renderer.worldBounds_.Center();
+  const Bounds& bounds = renderer.WorldBounds();
   if (entry.leaf) {
-    tree_.Update(entry.leaf, bounds);
+    tree_.Update(entry.leaf, bounds, placed ? bounds.Center() - before : glm::vec3(0));
   } else {
     entry.leaf = tree_.Insert(bounds, entry.renderer);
   }
   entry.boundsChanged = false;
-  entry.wholeInView = 0;
+  entry.inView = 0;
 }
 
-void Visibility::FindNearViews(std::uint64_t after) {
+void Visibility::FindInViews(std::uint64_t after) {
   found_.clear();
-  for (const Frustum& frustum : frustums_) tree_.Query(frustum, found_);
-  for (const BoundsTree::Found& found : found_) {
-    const int slot = static_cast<Renderer*>(found.object)->visibilitySlot_;
+  for (const Frustum& frustum : frustums_) tree_.Query(frustum, &OwnBox, found_);
+  for (const void* found : found_) {
+    const int slot = static_cast<const Renderer*>(found)->visibilitySlot_;
     if (entries_[slot].order < after) continue;
     TakeUp(slot);
-    if (found.inside) entries_[slot].wholeInView = pass_;
+    entries_[slot].inView = pass_;
   }
+}
+
+void Visibility::SortInNewcomers(std::ptrdiff_t from) {
+  const auto byJoining = [this](int a, int b) { return entries_[a].order < entries_[b].order; };
+  const auto newcomers = candidates_.begin() + from;
+  if (newcomers == candidates_.end()) return;
+  std::sort(newcomers, candidates_.end(), byJoining);
+  std::inplace_merge(candidates_.begin(), newcomers, candidates_.end(), byJoining);
 }
 
 void Visibility::TakeUp(int slot) {
@@ -108,11 +122,10 @@ void Visibility::TakeUp(int slot) {
 void Visibility::FindMovedIntoView(Scene& scene, std::size_t tested) {
   if (scene.Moves().Empty(MoveLog::kVisibility) && changedBounds_.empty()) return;
   TakeMoves(scene);
-  const std::size_t before = candidates_.size();
-  FindNearViews(entries_[candidates_[tested]].order + 1);
-  if (candidates_.size() == before) return;
-  std::sort(candidates_.begin() + static_cast<std::ptrdiff_t>(tested) + 1, candidates_.end(),
-            [this](int a, int b) { return entries_[a].order < entries_[b].order; });
+  const auto before = static_cast<std::ptrdiff_t>(candidates_.size());
+  FindInViews(entries_[candidates_[tested]].order + 1);
+  // Those still to come were in order.
+  SortInNewcomers(before);
 }
 
 const std::vector<Visibility::CameraView>& Visibility::Views() {

@@ -49,16 +49,18 @@ class Visibility {
     BoundsTree::Leaf leaf = nullptr;  // none until its bounds are first taken up
     std::uint64_t order = 0;  // when it joined: the callbacks go in this order
     std::uint64_t pass = 0;   // the last pass that took it up for testing
-    std::uint64_t wholeInView = 0;  // the pass that found its kept box wholly in a view, unless it moved since
+    std::uint64_t inView = 0;  // the pass that found its box in a view, unless it moved since
     bool boundsChanged = false;
   };
 
   /// Carries the moves of the scene and the changed boxes into the tree.
   void TakeMoves(Scene& scene);
   void Refit(int slot);
-  /// Takes up for testing, once a pass, the renderers whose kept boxes are near a camera's view; those after `after`
-  /// in joining order only.
-  void FindNearViews(std::uint64_t after);
+  /// Takes up, once a pass, the renderers whose boxes are in a camera's view, and marks them so; those after
+  /// `after` in joining order only.
+  void FindInViews(std::uint64_t after);
+  /// Sorts the candidates from `from` on in among those before, which are in joining order.
+  void SortInNewcomers(std::ptrdiff_t from);
   void TakeUp(int slot);
   bool InAView(const Bounds& bounds) const;
   /// Once a callback has moved something: renderers still to come in this pass that it moved into view join it.
@@ -73,7 +75,7 @@ class Visibility {
   std::vector<int> changedBounds_;  // places of the renderers whose boxes changed since the last pass
   std::vector<int> visible_;        // places of the renderers visible after the last pass
   std::vector<int> candidates_;     // places to test in the current pass, in joining order
-  std::vector<BoundsTree::Found> found_;  // kept to reuse its storage
+  std::vector<void*> found_;  // kept to reuse its storage
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the live cameras' views in the current pass, as views_; kept to reuse its storage
   std::vector<CameraView> views_;

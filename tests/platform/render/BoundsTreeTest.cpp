@@ -69,7 +69,11 @@ std::vector<Bounds> ScatteredBoxes(std::mt19937& random, int count) {
 
 class BoundsTreeQueryTest : public testing::TestWithParam<View> {};
 
-TEST_P(BoundsTreeQueryTest, ClassifiesAsTheCornersSayAndTheTreeFindsEveryBoxInView) {
+const Bounds& TheBox(const void* box) { return *static_cast<const Bounds*>(box); }
+
+// The tree finds exactly the boxes the frustum does not find outside, once each, before and after some of them move
+// (a leaf kept larger than its box, and ahead of its moves, still answers by its box).
+TEST_P(BoundsTreeQueryTest, ClassifiesAsTheCornersSayAndTheTreeFindsExactlyTheBoxesInView) {
   const View& view = GetParam();
   const glm::mat4 viewProjection = glm::perspective(glm::radians(60.0f), 9.0f / 16.0f, 0.3f, view.farPlane) *
                                    glm::lookAt(view.eye, view.target, glm::vec3(0, 1, 0));
@@ -79,36 +83,44 @@ TEST_P(BoundsTreeQueryTest, ClassifiesAsTheCornersSayAndTheTreeFindsEveryBoxInVi
   std::vector<Bounds> boxes = ScatteredBoxes(random, 3000);
 
   BoundsTree tree;
-  for (Bounds& box : boxes) tree.Insert(box, &box);
+  std::vector<BoundsTree::Leaf> leaves;
+  for (Bounds& box : boxes) leaves.push_back(tree.Insert(box, &box));
   tree.Rebalance();
-  std::vector<BoundsTree::Found> found;
-  tree.Query(frustum, found);
-  const auto foundOf = [&found](const Bounds& box) {
-    return std::find_if(found.begin(), found.end(), [&box](const BoundsTree::Found& f) { return f.object == &box; });
-  };
-
-  int inside = 0, partly = 0;
-  for (Bounds& box : boxes) {
-    const Frustum::Overlap overlap = frustum.Classify(box);
-    EXPECT_EQ(overlap == Frustum::Overlap::kInside, reference.WhollyInside(box));
-    EXPECT_EQ(overlap == Frustum::Overlap::kOutside, reference.BehindAPlane(box));
-    inside += overlap == Frustum::Overlap::kInside;
-    partly += overlap == Frustum::Overlap::kPartly;
-    const auto at = foundOf(box);
-    if (overlap != Frustum::Overlap::kOutside) {
-      EXPECT_NE(at, found.end()) << "a box in view is missed by the tree";
+  const auto expectFoundExactlyInView = [&] {
+    std::vector<void*> found;
+    tree.Query(frustum, &TheBox, found);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end()) << "a box is found twice";
+    std::vector<void*> inView;
+    int inside = 0, partly = 0;
+    for (Bounds& box : boxes) {
+      const Frustum::Overlap overlap = frustum.Classify(box);
+      EXPECT_EQ(overlap == Frustum::Overlap::kInside, reference.WhollyInside(box));
+      EXPECT_EQ(overlap == Frustum::Overlap::kOutside, reference.BehindAPlane(box));
+      inside += overlap == Frustum::Overlap::kInside;
+      partly += overlap == Frustum::Overlap::kPartly;
+      if (overlap != Frustum::Overlap::kOutside) inView.push_back(&box);
     }
-    if (at != found.end() && at->inside) {
-      EXPECT_EQ(overlap, Frustum::Overlap::kInside) << "found wholly inside, but is not";
+    std::sort(inView.begin(), inView.end());
+    EXPECT_EQ(found, inView);
+    // The scatter is meant to put boxes on every side of the view's edges.
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(partly, 0);
+  };
+  expectFoundExactlyInView();
+
+  // A third of them move, each by a small step several times over, as things that keep moving do.
+  std::uniform_real_distribution<float> step(-0.8f, 0.8f);
+  for (std::size_t i = 0; i < boxes.size(); i += 3) {
+    const glm::vec3 motion{step(random), step(random), step(random) * 4};
+    for (int move = 0; move < 6; ++move) {
+      boxes[i].min += motion;
+      boxes[i].max += motion;
+      tree.Update(leaves[i], boxes[i], motion);
     }
   }
-  // The scatter is meant to put boxes on every side of the view's edges.
-  EXPECT_GT(inside, 0);
-  EXPECT_GT(partly, 0);
-  std::vector<void*> objects;
-  for (const BoundsTree::Found& f : found) objects.push_back(f.object);
-  std::sort(objects.begin(), objects.end());
-  EXPECT_EQ(std::adjacent_find(objects.begin(), objects.end()), objects.end()) << "a box is found twice";
+  tree.Rebalance();
+  expectFoundExactlyInView();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, BoundsTreeQueryTest, testing::ValuesIn(kViews),
@@ -167,8 +179,8 @@ TEST(BoundsTreeShapeTest, LeavesWaitingAndLeavesInTheTreeAnswerAlike) {
   for (int i = 200; i < 400; ++i) leaves[i] = tree.Insert(PlatformAt(i), &objects[i]);
   // One of each kind moved far off, one of each removed, before and after the waiting ones are taken in.
   const Bounds farOff = Bounds::FromCenterSize({500, 0, 0}, {4, 1, 4});
-  tree.Update(leaves[10], farOff);
-  tree.Update(leaves[300], farOff);
+  tree.Update(leaves[10], farOff, {500, 0, 0});
+  tree.Update(leaves[300], farOff, {500, 0, 0});
   tree.Remove(leaves[11]);
   tree.Remove(leaves[301]);
   EXPECT_EQ(FoundIn(tree, farOff), (std::vector<void*>{&objects[10], &objects[300]}));

@@ -197,6 +197,19 @@ TEST_F(VisibilityTest, DestroyedRenderersLeaveTheOthersTracked) {
   EXPECT_THAT(Frame(), ElementsAre("b.invisible", "d.invisible"));
 }
 
+// A renderer may take over the place among the pass's renderers of one that was in view: it is still told in the
+// order it joined.
+TEST_F(VisibilityTest, ARendererInThePlaceOfOneThatWasInViewIsToldInJoiningOrder) {
+  Node& a = AddBox("a", kAhead);
+  Node& b = AddBox("b", kAhead);
+  EXPECT_THAT(Frame(), ElementsAre("a.visible", "b.visible"));
+  scene.Destroy(a);
+  EXPECT_THAT(Frame(), IsEmpty());
+  AddBox("c", kAhead);
+  b.SetLocalPosition(kBehind);
+  EXPECT_THAT(Frame(), ElementsAre("b.invisible", "c.visible"));
+}
+
 TEST_F(VisibilityTest, ARendererOnANodeNotYetActiveJoinsWhenItsNodeDoes) {
   Node& holder = scene.Root().AddChild("Holder");
   holder.SetActive(false);
