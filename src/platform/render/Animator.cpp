@@ -59,6 +59,7 @@ void Animator::LoadController() {
   state_ = 0;
   stateTime_ = 0;
   transitionsStale_ = true;
+  clipHeld_ = false;
   pose_ = clips_ ? clips_->states.front().PoseAt(0) : AnimationPose{};
 }
 
@@ -66,8 +67,11 @@ void Animator::OnUpdate() {
   if (!clips_) return;
   // After a transition the new state's own may hold at once: they are looked at again next frame.
   if (transitionsStale_) transitionsStale_ = TakeTransition();
+  if (clipHeld_) return;
+  const AnimationController::State& state = clips_->states[static_cast<std::size_t>(state_)];
   stateTime_ += GetScene().DeltaTime();
-  pose_ = clips_->states[static_cast<std::size_t>(state_)].PoseAt(stateTime_);
+  pose_ = state.PoseAt(stateTime_);
+  clipHeld_ = stateTime_ >= state.Length();
 }
 
 bool Animator::TakeTransition() {
@@ -76,6 +80,7 @@ bool Animator::TakeTransition() {
     if (!Holds(transition)) continue;
     state_ = transition.to;
     stateTime_ = 0;
+    clipHeld_ = false;
     return true;
   }
   return false;

@@ -59,6 +59,8 @@ class Animator : public Component {
   // A parameter was set, or a transition taken, since the transitions were last looked at: with neither, they give
   // what they gave then (none), so most frames skip them.
   bool transitionsStale_ = true;
+  // The clip has come to its last key, where its pose stays until a transition: most frames of most animators.
+  bool clipHeld_ = false;
   std::map<std::string, int, std::less<>> integers_;
   std::map<std::string, bool, std::less<>> bools_;
   std::set<std::string, std::less<>> triggers_;

@@ -54,6 +54,14 @@ TEST_F(AnimatorClipTest, TriggerIsUsedUpAndRestartsItsClipFromAnyState) {
   door.SetTrigger("poke");  // fired again while playing: starts over
   Frames(1);
   EXPECT_NEAR(door.Pose().scale.x, 1.5f, 1e-5f);
+
+  Frames(10);  // played out: held at its last key
+  EXPECT_TRUE(door.Pose().IsIdentity());
+  door.SetTrigger("poke");  // and started over once more from there
+  Frames(1);
+  EXPECT_NEAR(door.Pose().scale.x, 1.5f, 1e-5f);
+  Frames(1);
+  EXPECT_NEAR(door.Pose().scale.x, 2, 1e-5f);
 }
 
 TEST_F(AnimatorClipTest, BoolConditionAndFirstMatchingTransitionWins) {
