@@ -52,6 +52,7 @@ void UiSystem::Add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
 std::vector<Canvas*> UiSystem::DrawOrder(const Scene& scene) {
   std::erase_if(canvases_, [](const Handle<Canvas>& canvas) { return !canvas.Exists(); });
   std::vector<Canvas*> drawn;
+  drawn.reserve(canvases_.size());
   for (const Handle<Canvas>& handle : canvases_) {
     Canvas* canvas = handle.Get();
     const Node& node = canvas->GetNode();
@@ -60,12 +61,17 @@ std::vector<Canvas*> UiSystem::DrawOrder(const Scene& scene) {
       drawn.push_back(canvas);
     }
   }
-  std::stable_sort(drawn.begin(), drawn.end(), [](const Canvas* a, const Canvas* b) {
+  const auto behind = [](const Canvas* a, const Canvas* b) {
     const bool aOver = a->RenderMode() == CanvasMode::kOverlay;
     const bool bOver = b->RenderMode() == CanvasMode::kOverlay;
     if (aOver != bOver) return bOver;
     return a->SortOrder() < b->SortOrder();
-  });
+  };
+  // A few canvases, asked for several times a frame: sorted in place, each after those it ties with, as a stable sort
+  // would without the buffer it takes.
+  for (auto next = drawn.begin(); next != drawn.end(); ++next) {
+    std::rotate(std::upper_bound(drawn.begin(), next, *next, behind), next, next + 1);
+  }
   return drawn;
 }
 
