@@ -34,8 +34,7 @@ void PlatformMove::CheckMove() {
   if (isMoveStart) {
     if (MoveToward(positionFinish)) {
       isMoveFinish = true;
-      auto* marker = GetNode().GetComponentInChildren<platform::SpriteRenderer>();
-      if (marker) marker->GetNode().SetActive(false);
+      HideMarker();
     }
     return;
   }
@@ -46,6 +45,11 @@ void PlatformMove::CheckMove() {
       audio->PlayClip(AudioController::GameSound::PlatformMove);
     }
   }
+}
+
+void PlatformMove::HideMarker() {
+  auto* marker = GetNode().GetComponentInChildren<platform::SpriteRenderer>();
+  if (marker) marker->GetNode().SetActive(false);
 }
 
 bool PlatformMove::IsHeroNear() const {

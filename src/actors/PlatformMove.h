@@ -44,6 +44,8 @@ class PlatformMove : public Platform {
   bool IsHeroNear() const;
   /// Moves one frame's length at speedXZ toward `target`; true when the platform already stood on it.
   bool MoveToward(platform::Vec3 target);
+  /// Hides the mark that tells the platform will move (the first sprite in its tree): it has moved.
+  void HideMarker();
 
   int stepX = 0;
   int stepZ = 0;

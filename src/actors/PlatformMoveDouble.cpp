@@ -18,6 +18,7 @@ void PlatformMoveDouble::CheckMove() {
   if (isMoveFinishX) return;
   if (isMoveStartX) {
     isMoveFinishX = MoveToward(positionFinishX);
+    if (isMoveFinishX) HideMarker();
   } else if (!isMoveStartZ) {
     isMoveStartZ = IsHeroNear();
   } else if (MoveToward(positionFinishZ)) {

@@ -15,6 +15,7 @@
 #include "app/FocusPause.h"
 #include "app/GameLog.h"
 #include "app/HeadlessRun.h"
+#include "app/PlayerModel.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "core/GameComponents.h"
@@ -23,6 +24,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -106,6 +108,9 @@ int RunMode(platform::Engine& engine, const Options& options) {
   const HeadlessSummary summary = RunHeadless(engine, options.frames.value_or(kDefaultHeadlessFrames));
   std::cout << FormatSummary(summary) << std::endl;
   if (options.stats) std::cout << FormatStats(summary) << std::endl;
+  if (const auto* model = engine.CurrentScene().FindComponent<PlayerModel>()) {
+    std::cout << model->Record().Format() << std::endl;
+  }
   return 0;
 }
 
@@ -131,6 +136,7 @@ int Run(int argc, char** argv) {
   game->engine = std::make_unique<platform::Engine>(registry, *dataFolder, *game->settings, options.seed);
   platform::Engine& engine = *game->engine;
   engine.AddService(std::make_unique<platform::LocalAds>());
+  engine.AddService(platform::MakeScreenWake());
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);
   engine.SetFrameRateShown(options.showFps);
@@ -142,7 +148,11 @@ int Run(int argc, char** argv) {
     }
     engine.LoadScene(options.scene);
     // The bot plays the scene loaded now; a scene reloaded from the menu is the player's again.
-    if (options.autoplay) engine.CurrentScene().Root().AddComponent<Autoplay>();
+    if (const auto skill = FindSkill(options.autoplaySkill)) {
+      engine.CurrentScene().Root().AddComponent<PlayerModel>().Configure(*skill, options.seed);
+    } else if (options.autoplay) {
+      engine.CurrentScene().Root().AddComponent<Autoplay>();
+    }
     const int exitCode = RunMode(engine, options);
     if (platform::kInBrowser) KeepForThePage(std::move(game));
     return exitCode;

@@ -1,16 +1,21 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <vector>
 
+#include "app/PlayerSkill.h"
+
 namespace app {
 namespace {
 
 constexpr const char* kVersion = "Hopway 0.1.0";
+/// The one flag that takes a value after "=": the player model's skill.
+constexpr std::string_view kAutoplaySkill = "--autoplay=";
 /// Sides of a window or picture outside this range are typing mistakes, not sizes.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
@@ -101,7 +106,8 @@ struct FlagOption {
 
 constexpr FlagOption kFlagOptions[] = {
     {"--headless", "Run without a window or sound, frames at a fixed 1/60 s", &Options::headless},
-    {"--autoplay", "Let a bot play through the touch input", &Options::autoplay},
+    {"--autoplay", "Let a bot play through the touch input; =novice, =casual or =expert: a model of a person",
+     &Options::autoplay},
     {"--fullscreen", "Start in fullscreen", &Options::fullscreen},
     {"--show-fps", "Show the frame rate (F3 shows or hides it)", &Options::showFps},
     {"--verbose", "Write the game's log lines on standard error too", &Options::verbose},
@@ -132,11 +138,25 @@ std::optional<std::string> RefusalBeforeParsing(const std::vector<std::string>& 
     }
     for (const FlagOption& option : kFlagOptions) {
       const std::string flag = std::string(option.name) + "=";
+      if (flag == kAutoplaySkill) continue;
       if (argument.starts_with(flag)) return BadOptionLine(option.name, argument.substr(flag.size()), "no value");
     }
   }
   for (const ValueOption& option : ValueOptions()) {
     if (!arguments.empty() && arguments.back() == option.name) return BadOptionLine(option.name, {}, option.takes);
+  }
+  return std::nullopt;
+}
+
+/// Takes "--autoplay=SKILL" out of the arguments, leaving "--autoplay" for CLI11; a skill it does not know is
+/// refused.
+std::optional<std::string> TakeAutoplaySkill(std::vector<std::string>& arguments, Options& options) {
+  for (std::string& argument : arguments) {
+    if (!argument.starts_with(kAutoplaySkill)) continue;
+    const std::string skill = argument.substr(kAutoplaySkill.size());
+    if (!FindSkill(skill)) return BadOptionLine("--autoplay", skill, "no value, or a skill: " + std::string(kSkillNames));
+    options.autoplaySkill = skill;
+    argument = "--autoplay";
   }
   return std::nullopt;
 }
@@ -164,9 +184,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
   }
   for (const FlagOption& option : kFlagOptions) cli.add_flag(option.name, options.*option.flag, option.help);
 
-  if (const auto refusal = RefusalBeforeParsing({argv + std::min(argc, 1), argv + argc})) return Refuse(*refusal);
+  std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  if (const auto refusal = TakeAutoplaySkill(arguments, options)) return Refuse(*refusal);
+  if (const auto refusal = RefusalBeforeParsing(arguments)) return Refuse(*refusal);
   try {
-    cli.parse(argc, argv);
+    std::reverse(arguments.begin(), arguments.end());  // CLI11 takes the arguments last first
+    cli.parse(arguments);
   } catch (const CLI::CallForHelp& answer) {
     parsed.exitCode = cli.exit(answer);
     return parsed;

@@ -25,6 +25,8 @@ struct Options {
   std::string scene = "Game";
   bool headless = false;
   bool autoplay = false;
+  /// With autoplay: the player model's skill ("novice", "casual", "expert"); empty, the perfect bot.
+  std::string autoplaySkill;
   std::optional<std::uint64_t> frames;
   std::uint32_t seed = 1;
   std::filesystem::path data;      // empty: found from the executable's folder (app/DataFolder.h)

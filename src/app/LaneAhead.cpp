@@ -24,7 +24,8 @@ std::optional<std::pair<float, float>> PieceStretch(const platform::Node& node) 
   return std::make_pair(start - 2 * World::PLATFORM_WIDTH, start + static_cast<float>((count + 1) * World::PLATFORM_WIDTH));
 }
 
-/// Where a mover goes from where it waits, by its flags.
+}  // namespace
+
 platform::Vec3 MoveEnd(const PlatformMove& mover, platform::Vec3 from) {
   const float stepX = static_cast<float>(World::PLATFORM_WIDTH * mover.stepScaleX);
   const float stepZ = static_cast<float>(World::PLATFORM_WIDTH * mover.stepScaleZ);
@@ -34,8 +35,6 @@ platform::Vec3 MoveEnd(const PlatformMove& mover, platform::Vec3 from) {
   if (mover.isMoveDown) from.z -= stepZ;
   return from;
 }
-
-}  // namespace
 
 void LaneAhead::Look(platform::Node& root, float fromZ, float toZ, float heroZ) {
   std::erase_if(movers, [](const Mover& mover) { return !mover.platform; });

@@ -15,6 +15,9 @@ class Node;
 
 namespace app {
 
+/// Where a mover goes from `from`, where it waits, by its flags.
+platform::Vec3 MoveEnd(const PlatformMove& mover, platform::Vec3 from);
+
 /// What a player sees of the lane ahead: the platforms near the hero, laid or pooled, and where each will be when
 /// the hero lands on it. A moving platform is remembered where it waited, before the hero came near enough to set
 /// it off, so that its place after the move is known while it still waits off the path.
@@ -32,6 +35,8 @@ class LaneAhead {
 
   /// The platform that will stand at (x, z), give or take `tolerance` along each axis, or nothing.
   std::optional<Spot> At(float x, float z, float tolerance = 0.5f) const;
+  /// Every platform looked at.
+  const std::vector<Spot>& Spots() const { return spots; }
 
  private:
   struct Mover {

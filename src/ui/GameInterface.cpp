@@ -293,7 +293,12 @@ void GameInterface::OnScreenCameraTransformDimensionsChange() {
 }
 
 void GameInterface::OnScreenOverlayTransformDimensionsChange() {
-  if (auto* scaler = canvasOverlay->GetNode().GetComponent<platform::CanvasScaler>()) {
-    scaler->SetMatchWidthOrHeight(IsLandscape() ? 1.0f : 0.0f);
-  }
+  auto* scaler = canvasOverlay->GetNode().GetComponent<platform::CanvasScaler>();
+  if (!scaler) return;
+  // The height is matched on any screen wider than the shape the menus are laid out for, not only on a landscape
+  // one: matched by the width, a near-square window would be shorter than the layout, and its texts would meet.
+  const platform::PixelSize screen = GetEngine().ScreenSize();
+  const platform::Vec2 reference = scaler->ReferenceResolution();
+  const bool isWider = static_cast<float>(screen.width) * reference.y > static_cast<float>(screen.height) * reference.x;
+  scaler->SetMatchWidthOrHeight(isWider ? 1.0f : 0.0f);
 }

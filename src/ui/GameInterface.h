@@ -84,6 +84,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   void ShowMessage() override;
   /// The opening or closing transition covers the screen (its node is shown).
   bool IsTransitionShowing() const;
+  /// A panel is open over the game: the settings, the pause menu or the game-over menu.
+  bool IsPanelOpen() const;
 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.

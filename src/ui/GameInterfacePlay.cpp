@@ -160,6 +160,11 @@ void GameInterface::ShowTransitionEnd() { ShowTransition("end"); }
 
 bool GameInterface::IsTransitionShowing() const { return transition->GetNode().ActiveInHierarchy(); }
 
+bool GameInterface::IsPanelOpen() const {
+  return settingsMenu->GetNode().ActiveInHierarchy() || pauseMenu->ActiveInHierarchy() ||
+         gameOverMenu->ActiveInHierarchy();
+}
+
 void GameInterface::ShowMessage() {
   textMessage->SetActive(true);
   StartTask(DisableNode(textMessage, TIME_MESSAGE));

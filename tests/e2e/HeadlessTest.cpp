@@ -81,6 +81,8 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
       {"extra --headless", "hopway: \"extra\" is no option; hopway --help lists the options it takes"},
       {"--help extra", "hopway: --help got \"extra\"; it takes nothing else"},
       {"--headless=1", "hopway: --headless got \"1\"; it takes no value"},
+      {"--autoplay=pro --headless",
+       "hopway: --autoplay got \"pro\"; it takes no value, or a skill: novice, casual or expert"},
       {"--size abc --headless", "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
       {"--size 540x9000 --headless",
        "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},

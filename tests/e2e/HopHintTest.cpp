@@ -9,7 +9,7 @@ namespace {
 
 using GameState = Main::GameState;
 
-constexpr const char* kHint = "Hint";
+constexpr const char* kHint = "Hint/Bubble";
 /// On the lane, clear of the main menu's panels.
 constexpr platform::ScreenPoint kOnTheLane{20, 480};
 
@@ -51,6 +51,25 @@ TEST(HopHintTest, TheHintChangesNothingOfTheGamesTiming) {
     return frames;
   };
   EXPECT_EQ(framesToGameOver(false), framesToGameOver(true));
+}
+
+// The hint never lies over an open panel: it makes way while one is open and comes back when it closes.
+TEST(HopHintTest, TheHintMakesWayForEveryOpenPanel) {
+  e2e::GameScene scene;
+  scene.Start();
+  scene.Tap("MenuMain/PanelSettings/ButtonSettings");
+  EXPECT_FALSE(IsHintShown(scene)) << "over the settings";
+  scene.Tap("MenuSettings/PanelBack/ButtonBack");
+  EXPECT_TRUE(IsHintShown(scene));
+  scene.Tap("MenuMain/PanelPlay/ButtonPlay");
+  scene.Tap("ButtonsGame/ButtonPause");
+  EXPECT_FALSE(IsHintShown(scene)) << "over the pause menu";
+  scene.Tap("MenuPause/PanelResume/ButtonResume");
+  EXPECT_TRUE(IsHintShown(scene));
+  ASSERT_TRUE(scene.RunUntil([&] { return scene.State() == GameState::GAME_OVER; }));
+  scene.Frames(1);
+  EXPECT_FALSE(IsHintShown(scene)) << "over the game over";
+  EXPECT_FALSE(GameSettings(scene.Store()).HasJumped());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr const char* kGameOverMenu = "MenuGameOver/PanelMenuGameOver/PanelMenu/
 constexpr const char* kTitle = "Title";
 constexpr const char* kScore = "Score";
 constexpr const char* kRecord = "Record";
-constexpr const char* kHint = "Hint";  // shown: the tour's player has never hopped
+constexpr const char* kHint = "Hint/Bubble";  // shown: the tour's player has never hopped
 
 /// The folder HOPWAY_SCREENSHOT_DIR names, where the pictures are kept to be looked at; empty when none is named.
 std::filesystem::path KeptFolder() {
@@ -259,8 +259,8 @@ TEST_F(ScreenshotTourTest, PlayPauseAndGameOverWithTheFreeContinueSpent) {
   ExpectOnScreenAndApart({kGameOverPanel, kTitle});
 }
 
-// Every caption of the settings menu is set on one line inside its row, and the rows clear of the title, the score
-// and the first-time hint, on a phone held upright and on wide desktop screens.
+// Every caption of the settings menu is set on one line inside its row, and the rows clear of the title and the
+// score, on a phone held upright and on wide desktop screens; the first-time hint makes way for the menu.
 TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
   struct Case {
     int width, height;
@@ -273,7 +273,8 @@ TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
     ASSERT_TRUE(Tap(kSettings));
     shots->Run(10);
     shots->Take(each.picture);
-    ExpectOnScreenAndApart({kTitle, kScore, kHint, "MenuSettings/PanelSound", "MenuSettings/PanelVibration",
+    EXPECT_FALSE(Find(kHint).ActiveInHierarchy());
+    ExpectOnScreenAndApart({kTitle, kScore, "MenuSettings/PanelSound", "MenuSettings/PanelVibration",
                             "MenuSettings/PanelPolicy", "MenuSettings/PanelBack"});
     for (const char* row : {"PanelSound", "PanelVibration", "PanelPolicy", "PanelBack"}) {
       SCOPED_TRACE(row);

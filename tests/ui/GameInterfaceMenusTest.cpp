@@ -210,7 +210,10 @@ TEST_F(MenusTest, BackgroundsAndOverlayScalingFollowTheScreensShape) {
   const Case cases[] = {
       {1920, 1080, "UI/backgrounds/day_landscape", "UI/backgrounds/night_landscape", 1},
       {1080, 1920, "UI/backgrounds/day_portrait", "UI/backgrounds/night_portrait", 0},
-      {1000, 1000, "UI/backgrounds/day_portrait", "UI/backgrounds/night_portrait", 0},
+      {1080, 2340, "UI/backgrounds/day_portrait", "UI/backgrounds/night_portrait", 0},
+      // Upright, but wider than the 9:16 the menus are laid out for: the overlay matches the height.
+      {1000, 1000, "UI/backgrounds/day_portrait", "UI/backgrounds/night_portrait", 1},
+      {819, 942, "UI/backgrounds/day_portrait", "UI/backgrounds/night_portrait", 1},
   };
   Start();
   auto& score = Get<Text>(std::string(OVERLAY) + "Score");

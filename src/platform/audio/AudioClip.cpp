@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "platform/scene/LoadError.h"
+
+// The declarations alone: the desktop links the decoder from libstb, the browser build compiles it itself.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace platform {
 
@@ -10,6 +17,25 @@ float AudioClip::Length() const {
   const int frameBytes = SDL_AUDIO_BITSIZE(format_.sampleFormat) / 8 * format_.channels;
   if (frameBytes == 0 || format_.frequency == 0) return 0;
   return static_cast<float>(samples_.size() / frameBytes) / format_.frequency;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string path, const std::filesystem::path& file) {
+  return file.extension() == ".ogg" ? LoadVorbis(std::move(path), file) : LoadWav(std::move(path), file);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadVorbis(std::string path, const std::filesystem::path& file) {
+  int channels = 0;
+  int frequency = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &frequency, &decoded);
+  const std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
+  if (frames < 0 || channels <= 0 || frequency <= 0) {
+    throw LoadError(file.string() + ": not a readable Ogg Vorbis file");
+  }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(decoded);
+  std::vector<std::uint8_t> samples(bytes, bytes + static_cast<std::size_t>(frames) * channels * sizeof(short));
+  const Format format{AUDIO_S16SYS, channels, frequency};
+  return std::shared_ptr<const AudioClip>(new AudioClip(std::move(path), format, std::move(samples)));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(std::string path, const std::filesystem::path& file) {

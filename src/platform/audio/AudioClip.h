@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// A sound loaded from a WAV file, its samples kept as the file holds them so that the sound device can take them
-/// at any pitch. Clips are made by Audio::LoadClip only and live as long as the audio service.
+/// A sound loaded from a WAV file, its samples kept as the file holds them, or from an Ogg Vorbis file (the browser's
+/// smaller download), decoded to 16-bit samples; the sound device takes them at any pitch. Clips are made by Audio::LoadClip only and live as long as the audio service.
 class AudioClip {
  public:
   /// How the samples are laid out, in SDL's terms.
@@ -31,8 +31,11 @@ class AudioClip {
 
   AudioClip(std::string path, Format format, std::vector<std::uint8_t> samples)
       : path_(std::move(path)), format_(format), samples_(std::move(samples)) {}
-  /// Reads a WAV file; throws LoadError naming the file when it cannot.
+  /// Reads a sound file, Ogg Vorbis by its extension ".ogg", WAV otherwise; throws LoadError naming the file when it
+  /// cannot.
+  static std::shared_ptr<const AudioClip> Load(std::string path, const std::filesystem::path& file);
   static std::shared_ptr<const AudioClip> LoadWav(std::string path, const std::filesystem::path& file);
+  static std::shared_ptr<const AudioClip> LoadVorbis(std::string path, const std::filesystem::path& file);
 
   std::string path_;
   Format format_;

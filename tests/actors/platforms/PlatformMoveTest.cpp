@@ -110,6 +110,7 @@ TEST_F(PlatformMoveTest, ADoubleMoverGoesAlongZThenAlongXAtEightyUnitsASecond) {
   stage.Frame();
   stage.PlaceHero({-100, 0, 27});
   stage.Frame();  // sets off
+  EXPECT_TRUE(MarkerShows(move));
   std::vector<Vec3> path;
   for (int frame = 0; frame < 12; ++frame) {
     stage.Frame();
@@ -118,8 +119,9 @@ TEST_F(PlatformMoveTest, ADoubleMoverGoesAlongZThenAlongXAtEightyUnitsASecond) {
   EXPECT_EQ(path[0], (Vec3{0, 0, 30 + 80.0f / 60}));
   for (const Vec3& point : path) EXPECT_TRUE(point.x == 0 || point.z == 35) << point.x << ", " << point.z;
   EXPECT_EQ(path.back(), (Vec3{5, 0, 35}));
-  EXPECT_TRUE(move.GetNode().Child("alpha_back")->ActiveSelf());  // hides nothing
-  EXPECT_EQ(MoveSounds(stage), 0);                                // and plays no sound
+  EXPECT_FALSE(MarkerShows(move));  // arrived, it hides its mark as a single mover does
+  EXPECT_TRUE(move.GetNode().Child("alpha_back")->ActiveSelf());
+  EXPECT_EQ(MoveSounds(stage), 0);  // but plays no sound
 }
 
 TEST_F(PlatformMoveTest, AMoveStartedDuringTheDropInKeepsItOnTheTargetButNeverEnds) {

@@ -64,6 +64,23 @@ TEST_F(LayoutTest, ScalerBlendsWidthAndHeightRatiosOnALogScale) {
   EXPECT_FLOAT_EQ(Scaler().ScaleFactor({1080, 1920}), 1);
 }
 
+// Expanding keeps the whole reference on the screen, whichever way the screen is wider than its shape.
+TEST_F(LayoutTest, AnExpandingScalerKeepsTheWholeReferenceOnTheScreen) {
+  struct Case {
+    platform::PixelSize screen;
+    float scaleFactor;
+  };
+  const Case cases[] = {
+      {{1080, 2340}, 1}, {{540, 960}, 0.5f}, {{819, 942}, 942.0f / 1920}, {{1920, 1080}, 1080.0f / 1920},
+  };
+  Scaler().SetMatchMode(platform::ScreenMatchMode::kExpand);
+  Scaler().SetMatchWidthOrHeight(0.5f);  // not read when expanding
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.screen.width << "x" << each.screen.height);
+    EXPECT_NEAR(Scaler().ScaleFactor(each.screen), each.scaleFactor, 1e-6f);
+  }
+}
+
 TEST_F(LayoutTest, AnchorsPivotAndSizePlaceEachNodeInItsParent) {
   for (const ScreenCase& screen : kScreens) {
     SCOPED_TRACE(testing::Message() << screen.screen.width << "x" << screen.screen.height << " w" << screen.weight);
