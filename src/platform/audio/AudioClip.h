@@ -12,6 +12,9 @@ namespace platform {
 /// smaller download), decoded to 16-bit samples; the sound device takes them at any pitch. Clips are made by Audio::LoadClip only and live as long as the audio service.
 class AudioClip {
  public:
+  /// The largest sound file read: minutes of CD sound, where the game's longest lasts under a second.
+  static constexpr std::uintmax_t kMaxFileBytes = 32 * 1024 * 1024;
+
   /// How the samples are laid out, in SDL's terms.
   struct Format {
     std::uint16_t sampleFormat = 0;  // an SDL_AudioFormat, such as AUDIO_S16LSB
@@ -34,8 +37,11 @@ class AudioClip {
   /// Reads a sound file, Ogg Vorbis by its extension ".ogg", WAV otherwise; throws LoadError naming the file when it
   /// cannot.
   static std::shared_ptr<const AudioClip> Load(std::string path, const std::filesystem::path& file);
-  static std::shared_ptr<const AudioClip> LoadWav(std::string path, const std::filesystem::path& file);
-  static std::shared_ptr<const AudioClip> LoadVorbis(std::string path, const std::filesystem::path& file);
+  /// The clip of a file's bytes, read as an outside file (a regular file of at most kMaxFileBytes) by Load.
+  static std::shared_ptr<const AudioClip> DecodeWav(std::string path, const std::filesystem::path& file,
+                                                    const std::string& bytes);
+  static std::shared_ptr<const AudioClip> DecodeVorbis(std::string path, const std::filesystem::path& file,
+                                                       const std::string& bytes);
 
   std::string path_;
   Format format_;

@@ -105,6 +105,7 @@ class LocalStorageSettings final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue) override { return store_.GetInt(key, defaultValue); }
   void SetInt(std::string_view key, int value) override { store_.SetInt(key, value); }
   void DeleteAll() override { store_.DeleteAll(); }
+  bool KeepsWrites() const override { return store_.KeepsWrites(); }
 
  private:
   std::unique_ptr<LocalStorage> storage_;

@@ -1,14 +1,16 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/ImageFile.h"
 #include "platform/window/WindowManager.h"
 #include "platform/window/WindowSize.h"
 
@@ -47,9 +49,13 @@ bool DrawsInSoftware() {
 
 /// A window without its icon is still the game's window: a picture that cannot be read is only reported.
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
-  SDL_Surface* icon = IMG_Load(file.string().c_str());
+  std::string error;
+  std::optional<PixelImage> image = gl::ReadImage(file, error);
+  SDL_Surface* icon = image ? SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                                 image->width * 4, SDL_PIXELFORMAT_RGBA32)
+                            : nullptr;
   if (!icon) {
-    Log::Warning(file.string() + ": cannot be read as the window icon: " + IMG_GetError());
+    Log::Warning(file.string() + ": cannot be read as the window icon: " + (image ? SDL_GetError() : error));
     return;
   }
   SDL_SetWindowIcon(window, icon);
@@ -90,12 +96,15 @@ Window::Window(const WindowOptions& options) {
   // Shown once its context is known to be the one it keeps (see below), so that no window flashes.
   const bool showLater = !options.hidden && !kInBrowser;
   if (showLater) flags |= SDL_WINDOW_HIDDEN;
+  const auto create = [&](int samples) {
+    RequestContext(samples);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, flags);
+  };
   int samples = 0;
   for (const int each : attempts) {
     samples = each;
-    RequestContext(samples);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = create(samples);
     if (window_) break;
   }
   if (!window_) {
@@ -109,9 +118,7 @@ Window::Window(const WindowOptions& options) {
     // llvmpipe. The window is made again without it. (A page keeps its canvas: the browser chooses its smoothing.)
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    RequestContext(0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = create(0);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
   }
   if (!context_) {

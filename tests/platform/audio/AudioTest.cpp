@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/settings/LogCapture.h"
+#include "platform/settings/TempDirectory.h"
 #include "support/EngineFixture.h"
 
 using platform::Audio;
@@ -144,6 +146,24 @@ TEST_F(AudioTest, AMissingOrBrokenClipIsReportedOnceByPathAndPlaysNothing) {
   source.PlayOneShot(nullptr);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(audio.Played().empty());
+}
+
+// A sound file is read only when it is a file, and only within its bound, whatever its format: a FIFO under a sound's
+// name is never waited on.
+TEST(AudioFileTest, ASoundThatIsNoFileOrTooLargeIsRefusedByWhatItIs) {
+  platform::testing::TempDirectory data;
+  const std::filesystem::path sounds = data / "Resources" / "Sounds";
+  std::filesystem::create_directories(sounds);
+  ASSERT_EQ(::mkfifo((sounds / "pipe.ogg").c_str(), 0644), 0);
+  platform::testing::WriteFile(sounds / "huge.wav", "");
+  std::filesystem::resize_file(sounds / "huge.wav", platform::AudioClip::kMaxFileBytes + 1);  // sparse
+  testing_support::EngineFixture fixture(data.Path());
+  platform::testing::LogCapture log;
+  EXPECT_FALSE(fixture.GetEngine().GetAudio().LoadClip("Sounds/pipe"));
+  EXPECT_FALSE(fixture.GetEngine().GetAudio().LoadClip("Sounds/huge"));
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("pipe.ogg is a FIFO, not a file"));
+  EXPECT_THAT(log.Lines()[1].text, HasSubstr("huge.wav: is 33554433 bytes, more than the 33554432 bytes a sound may have"));
 }
 
 TEST_F(AudioTest, PitchIsHeldToItsRange) {
