@@ -4,25 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/GameComponents.h"
-#include "platform/EngineComponents.h"
+#include "GameRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Template.h"
-
-namespace {
-
-const platform::ComponentRegistry& GameRegistry() {
-  static const platform::ComponentRegistry registry = [] {
-    platform::ComponentRegistry made;
-    platform::RegisterEngineComponents(made);
-    RegisterGameComponents(made);
-    return made;
-  }();
-  return registry;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static platform::Resources resources(HOPWAY_ASSETS, GameRegistry());

@@ -6,7 +6,7 @@
 set(HOPWAY_WEB_PREFIX "" CACHE PATH "The prefix scripts/web builds the browser's libraries into")
 set(HOPWAY_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "The folder the page's files are written to")
 
-set(HOPWAY_SOURCES_LEFT_OUT "/platform/settings/Sqlite")
+set(HOPWAY_SOURCES_LEFT_OUT "/platform/settings/Sqlite|/platform/desktop/")
 
 # The game throws and catches LoadError: JavaScript-based exceptions, which this toolchain has.
 add_compile_options(-fexceptions)
@@ -18,6 +18,11 @@ foreach(name nlohmann_json::nlohmann_json glm::glm CLI11::CLI11)
   add_library(${name} INTERFACE IMPORTED)
   target_include_directories(${name} INTERFACE "${HOPWAY_WEB_PREFIX}/include")
 endforeach()
+# stb_vorbis, the one piece of the Debian package the game uses, is compiled from its header in
+# src/platform/web/StbVorbis.cpp.
+add_library(PkgConfig::STB INTERFACE IMPORTED)
+target_include_directories(PkgConfig::STB INTERFACE "${HOPWAY_WEB_PREFIX}/include/stb")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/web/StbVorbis.cpp PROPERTIES COMPILE_OPTIONS -w)
 # Named as on the desktop, and empty.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED)
 add_library(SQLite::SQLite3 INTERFACE IMPORTED)

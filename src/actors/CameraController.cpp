@@ -24,6 +24,8 @@ Hero* SceneHero() {
 
 }  // namespace
 
+void CameraController::Needs(platform::ComponentNeeds& needs) { needs.Below<platform::Camera>("Camera"); }
+
 void CameraController::Describe(platform::Fields<CameraController>& fields) {
   fields.Field<float>("Speed", &CameraController::Speed);
 }

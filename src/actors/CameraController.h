@@ -17,6 +17,8 @@ class CameraController : public BaseObjectScene, public ICameraController {
   CameraController() { Speed = SPEED_DEFAULT; }
 
   static void Describe(platform::Fields<CameraController>& fields);
+  /// The rig moves the camera that shows the run: without one below it, nothing of the run is seen.
+  static void Needs(platform::ComponentNeeds& needs);
 
   /// Stores the speed, at least 2 and at most 12; a speed above 12 raises the game's time scale one step instead.
   void SetSpeed(float value);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PlayerSkill.h"
+#include "platform/OutsideFile.h"
 
 namespace app {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::string_view kAutoplaySkill = "--autoplay=";
 /// Sides of a window or picture outside this range are typing mistakes, not sizes.
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
+/// The most pixels a window or picture may have: a 4K screen's, upright or wide. A picture takes memory and time as
+/// its pixels (at this bound about 0.6 GB and seconds on a software driver; 8192 x 8192 took 3 GB and minutes).
+constexpr std::uint64_t kMaxPixels = 3840 * 2160;
 
 /// A whole number written in decimal digits alone, no larger than `max`.
 std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t max) {
@@ -34,11 +38,15 @@ std::optional<PixelCount> ParseSize(std::string_view text) {
   if (x == std::string_view::npos) return std::nullopt;
   const auto width = WholeNumber(text.substr(0, x), kMaxSide);
   const auto height = WholeNumber(text.substr(x + 1), kMaxSide);
-  if (!width || !height || *width < kMinSide || *height < kMinSide) return std::nullopt;
+  if (!width || !height || *width < kMinSide || *height < kMinSide || *width * *height > kMaxPixels) {
+    return std::nullopt;
+  }
   return PixelCount{static_cast<int>(*width), static_cast<int>(*height)};
 }
 
-bool IsFilePath(const std::string& value) { return !value.empty() && !std::filesystem::is_directory(value); }
+/// A path where a file is or may be made: nothing there yet, or a regular file (not a folder, a FIFO or a device,
+/// which the game would wait on or read without end).
+bool IsFilePath(const std::string& value) { return !value.empty() && platform::NotARegularFile(value).empty(); }
 
 /// An option that takes a value: what it is for, what it takes, and how a value it takes goes into the options.
 struct ValueOption {
@@ -72,17 +80,18 @@ const std::vector<ValueOption>& ValueOptions() {
          o.data = given;
          return std::filesystem::is_directory(given);
        }},
-      {"--settings", "FILE", "Settings database file", "a file path",
+      {"--settings", "FILE", "Settings database file", "a path to a file (not a folder, FIFO or device)",
        [](const std::string& given, Options& o) {
          o.settings = given;
          return IsFilePath(given);
        }},
-      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit", "a file path for the PNG",
+      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit", "a path to a file for the PNG (not a folder, FIFO or device)",
        [](const std::string& given, Options& o) {
          o.screenshot = given;
          return IsFilePath(given);
        }},
-      {"--size", "WxH", "Window or picture size in pixels", "WxH, each side from 64 to 8192 pixels, such as 540x960",
+      {"--size", "WxH", "Window or picture size in pixels",
+       "WxH, each side from 64 to 8192 pixels and at most 8294400 in all, such as 540x960",
        [](const std::string& given, Options& o) {
          o.size = ParseSize(given);
          return o.size.has_value();

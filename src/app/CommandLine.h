@@ -11,6 +11,9 @@ namespace app {
 /// Exit code of a command line that was refused: an unknown option, or an option given what it does not take.
 constexpr int kExitBadOption = 2;
 
+/// The scene a run opens when the command line names none.
+constexpr const char* kGameScene = "Game";
+
 /// What --scene takes, for the refusal of a scene the data folder does not have.
 constexpr std::string_view kSceneTakes = "the name of a scene, such as Game";
 
@@ -22,7 +25,7 @@ struct PixelCount {
 
 /// What the player or a script asked for on the command line.
 struct Options {
-  std::string scene = "Game";
+  std::optional<std::string> scene;  // none: the game's own, kGameScene
   bool headless = false;
   bool autoplay = false;
   /// With autoplay: the player model's skill ("novice", "casual", "expert"); empty, the perfect bot.

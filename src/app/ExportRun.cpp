@@ -1,10 +1,10 @@
 #include "app/ExportRun.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string_view>
 
+#include "platform/OutsideFile.h"
 #include "platform/scene/Scene.h"
 #include "world/JsonUtils.h"
 #include "world/LevelDataFile.h"
@@ -18,10 +18,11 @@ struct ExportTasks : platform::Component {};
 
 bool Wants(const std::string& lists, std::string_view list) { return lists == "all" || lists == list; }
 
-/// Whether `file` holds exactly `text`; a file that cannot be read does not.
+/// Whether `file` holds exactly `text`; a file that cannot be read (or is no file) does not.
 bool Holds(const std::filesystem::path& file, const std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  return in && std::string(std::istreambuf_iterator<char>(in), {}) == text;
+  std::string error;
+  const std::optional<std::string> held = platform::ReadOutsideFile(file, {.maxBytes = text.size()}, error);
+  return held == text;
 }
 
 int Check(platform::Engine& engine, const std::string& lists) {

@@ -1,5 +1,7 @@
 #include "app/ScreenshotRun.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <optional>
 
@@ -46,6 +48,9 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, c
   std::optional<platform::gl::RenderTarget> target;
   const platform::gl::ProgramCache programs(platform::PreferenceFolder());
   std::optional<platform::gl::GlRenderer> renderer;
+  // A picture has no window to close: SIGINT and SIGTERM end it as they end a headless run, rather than turning into
+  // quit events that nothing reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   try {
     window.emplace(platform::WindowOptions{.width = 64, .height = 64, .hidden = true});
     target.emplace(size);

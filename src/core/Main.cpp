@@ -4,6 +4,7 @@
 #include "core/AudioController.h"
 #include "core/InputController.h"
 #include "platform/Engine.h"
+#include "platform/ScreenWake.h"
 
 Main* Main::instance = nullptr;
 
@@ -29,6 +30,8 @@ void Main::OnCreate() {
   worldController = node.GetComponent<WorldController>();
   audioController = node.GetComponent<AudioController>();
   adsController = platform::HandleTo(node.GetComponent<IAdsController>());
+  // A fresh scene opens on the menu, where the screen may dim.
+  KeepScreenOn(false);
 }
 
 InputController* Main::GetInputController() const { return inputController.Get(); }
@@ -42,19 +45,23 @@ void Main::SetState(GameState newState) {
 
 void Main::SetGameState(GameState newState) {
   platform::Engine& engine = GetEngine();
+  // Nobody touches the screen while watching the hero hop between taps, so a run keeps it on; nothing else does.
   switch (newState) {
     case GameState::IDLE:
       timeScale = TIME_SCALE_DEFAULT;
       engine.SetTimeScale(TIME_SCALE_DEFAULT);
       if (auto* camera = GetCamera()) camera->Speed = 0;
+      KeepScreenOn(false);
       break;
     case GameState::RESUME:
       engine.SetTimeScale(timeScale);
       if (auto* camera = GetCamera()) camera->Speed = camera->GetLastSpeed();
       if (auto* ui = GetGameInterface()) ui->ShowUI(false);
+      KeepScreenOn(true);
       break;
     case GameState::PAUSED:
       engine.SetTimeScale(0);
+      KeepScreenOn(false);
       break;
     case GameState::GAME_OVER:
       engine.SetTimeScale(0);
@@ -62,16 +69,22 @@ void Main::SetGameState(GameState newState) {
       if (auto* ui = GetGameInterface()) ui->ShowGameOverMenu();
       gameSettings->SaveBestScore(worldController ? worldController->GetScore() : 0);
       if (worldController) worldController->EndRun();
+      KeepScreenOn(false);
       break;
     case GameState::RESTART:
       if (worldController) worldController->EndRun();
       timeScale = TIME_SCALE_DEFAULT;
       engine.SetTimeScale(TIME_SCALE_DEFAULT);
       StartTask(RestartScene());
+      KeepScreenOn(false);
       break;
     case GameState::SAVED:
       break;
   }
+}
+
+void Main::KeepScreenOn(bool on) {
+  if (auto* wake = GetEngine().FindService<platform::ScreenWake>()) wake->KeepOn(on);
 }
 
 void Main::IncreaseTimeScale() {

@@ -59,6 +59,8 @@ class Main : public platform::Component {
 
  private:
   void SetGameState(GameState newState);
+  /// Asks the device to keep the screen on, or lets it dim, where the application offers a screen wake.
+  void KeepScreenOn(bool on);
   platform::Task RestartScene();
 
   platform::Handle<InputController> inputController;

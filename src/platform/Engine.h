@@ -96,6 +96,9 @@ class Engine {
   /// again builds the scene anew. A scene file that is missing or cannot be read throws LoadError at the call, and
   /// the current scene stays.
   void LoadScene(const std::string& name);
+  /// Builds a scene from a scene file parsed elsewhere (a tool's, a fuzz target's) under `name`, at once, in place of
+  /// the current one. Throws LoadError as LoadScene does; reloading it looks for `name` in the data folder.
+  void LoadScene(const std::string& name, const Template& file) { SwitchScene(name, file); }
   /// Loads the current scene again at the end of the frame.
   void ReloadScene();
 

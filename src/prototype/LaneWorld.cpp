@@ -13,6 +13,8 @@
 #include "prototype/LevelCreator.h"
 #include "prototype/PlatformCreator.h"
 
+void LaneWorld::Needs(platform::ComponentNeeds& needs) { needs.InScene<Main>("Main"); }
+
 void LaneWorld::Describe(platform::Fields<LaneWorld>& fields) {
   fields.Field("cameraController", &LaneWorld::cameraController)
       .Field("gameInterface", &LaneWorld::gameInterface)

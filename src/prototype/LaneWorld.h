@@ -19,6 +19,8 @@ class LaneWorld : public WorldController {
   static constexpr int PLATFORMS_PER_SPEED_UP = 20;
 
   static void Describe(platform::Fields<LaneWorld>& fields);
+  /// A continue reaches the hero and the settings through Main.
+  static void Needs(platform::ComponentNeeds& needs);
 
   void SaveProgress() override {}
   int GetScore() override;

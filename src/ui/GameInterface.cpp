@@ -69,6 +69,8 @@ void GameInterface::Describe(platform::Fields<GameInterface>& fields) {
       .Field("privacyPolicyUrl", &GameInterface::privacyPolicyUrl);
 }
 
+void GameInterface::Needs(platform::ComponentNeeds& needs) { needs.InScene<Main>("Main"); }
+
 void GameInterface::OnCreate() {
   const Node& root = GetNode();
   const Node& screenCamera = ChildOf(root, "ScreenCamera");

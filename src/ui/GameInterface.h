@@ -47,6 +47,8 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   static constexpr double TIME_LEVEL_DONE = 1.5;
 
   static void Describe(platform::Fields<GameInterface>& fields);
+  /// Every menu reads and writes the settings, and starts and ends runs, through Main.
+  static void Needs(platform::ComponentNeeds& needs);
 
   /// The clock of the free continue's cooldown; the system's unless a test gives another.
   void SetClock(WallClock clock) { wallClock = std::move(clock); }

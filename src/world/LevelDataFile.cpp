@@ -9,53 +9,21 @@
 #include <string>
 #include <system_error>
 
+#include "platform/FileDescriptor.h"
+#include "platform/OutsideFile.h"
 #include "platform/scene/LoadError.h"
 #include "world/StoredForm.h"
 
 namespace {
 
-/// An open file descriptor, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(int descriptor) : descriptor(descriptor) {}
-  ~OpenFile() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  int Descriptor() const { return descriptor; }
-  bool IsOpen() const { return descriptor >= 0; }
-  /// Closes now, so that an error the close reports (a delayed write failure) is not lost.
-  bool Close() {
-    const int closing = descriptor;
-    descriptor = -1;
-    return ::close(closing) == 0;
-  }
-
- private:
-  int descriptor;
-};
-
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 /// The whole content of a file of at most MAX_RECORD_LIST_BYTES; throws LoadError naming the file.
 std::string ReadText(const std::filesystem::path& file) {
-  OpenFile input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!input.IsOpen()) throw platform::LoadError(file.string() + ": cannot be opened: " + std::strerror(errno));
-  std::string text;
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t read = ::read(input.Descriptor(), buffer, sizeof buffer);
-    if (read == 0) return text;
-    if (read < 0 && errno == EINTR) continue;
-    if (read < 0) throw platform::LoadError(file.string() + ": cannot be read: " + std::strerror(errno));
-    text.append(buffer, static_cast<std::size_t>(read));
-    if (text.size() > MAX_RECORD_LIST_BYTES) {
-      throw platform::LoadError(file.string() + ": more than the " + std::to_string(MAX_RECORD_LIST_BYTES) +
-                                " bytes a record list may have");
-    }
-  }
+  std::string error;
+  std::optional<std::string> text = platform::ReadOutsideFile(file, {.maxBytes = MAX_RECORD_LIST_BYTES, .holder = "a record list"}, error);
+  if (!text) throw platform::LoadError(file.string() + ": " + error);
+  return std::move(*text);
 }
 
 bool WriteAll(int descriptor, const std::string& text) {
@@ -71,8 +39,8 @@ bool WriteAll(int descriptor, const std::string& text) {
 /// Makes a rename inside `folder` survive a power cut. The new content is already in place, so a failure here
 /// is not worth reporting as a failed write.
 void SyncFolder(const std::filesystem::path& folder) {
-  OpenFile directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.IsOpen()) ::fsync(directory.Descriptor());
+  platform::FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) ::fsync(directory.Get());
 }
 
 /// Replaces `file` with `text` through a synced temporary file beside it; throws filesystem_error naming `file`.
@@ -83,9 +51,9 @@ void ReplaceFile(const std::filesystem::path& file, const std::string& text) {
     ::unlink(temporary.c_str());
     throw std::filesystem::filesystem_error("cannot write the record list", file, error);
   };
-  OpenFile output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  platform::FileDescriptor output(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!output.IsOpen()) throw std::filesystem::filesystem_error("cannot write the record list", file, LastError());
-  if (!WriteAll(output.Descriptor(), text) || ::fsync(output.Descriptor()) != 0) fail(LastError());
+  if (!WriteAll(output.Get(), text) || ::fsync(output.Get()) != 0) fail(LastError());
   if (!output.Close()) fail(LastError());
   if (::rename(temporary.c_str(), file.c_str()) != 0) fail(LastError());
   SyncFolder(file.parent_path());

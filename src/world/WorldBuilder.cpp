@@ -25,6 +25,11 @@ CameraController* Camera() { return dynamic_cast<CameraController*>(TheMain().Ge
 }  // namespace
 
 template <class Base>
+void WorldBuilder<Base>::Needs(platform::ComponentNeeds& needs) {
+  needs.InScene<Main>("Main");
+}
+
+template <class Base>
 float WorldBuilder<Base>::FavouredChance(int score, float start, int pointsPerStep) {
   const int steps = score / pointsPerStep;  // truncated toward zero: a score of −1 takes no step
   return std::max(static_cast<float>(steps) * -0.1f + start, 0.3f);

@@ -25,6 +25,8 @@ template <class Base>
 class WorldBuilder : public Base {
  public:
   using Kinds = platform::KindList<WorldBuilder, Base>;
+  /// Every builder reads and saves the settings, and reaches the hero, the camera and the interface, through Main.
+  static void Needs(platform::ComponentNeeds& needs);
   static constexpr int COUNT_LEVELS = 20;
   /// Resource paths of the numbered level and block templates, without their numbers.
   static constexpr const char* LEVEL_PATH = "levels/Level_";

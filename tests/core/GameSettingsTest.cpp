@@ -6,6 +6,9 @@
 #include "core/GameSettings.h"
 #include "platform/settings/LogCapture.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/settings/RawDatabase.h"
+#include "platform/settings/SqliteSettingsStore.h"
+#include "platform/settings/TempDirectory.h"
 
 namespace {
 
@@ -266,6 +269,22 @@ TEST_F(GameSettingsTest, ABestProgressOutsideAHundredPercentReadsAsTheNearestEnd
   store.SetInt("KEY_BEST_PROGRESS_3", -4);
   EXPECT_EQ(settings.LoadBestProgress(2), 100);
   EXPECT_EQ(settings.LoadBestProgress(3), 0);
+}
+
+// The save keeps 64 bits: a best score beyond the game's 32 is the best there is, and no game over overwrites it.
+TEST(GameSettingsFileTest, ABestScoreBeyondWhatTheGameCountsIsNeverBeaten) {
+  platform::testing::TempDirectory folder;
+  platform::testing::LogCapture log;
+  const auto file = folder / "settings.db";
+  platform::SqliteSettingsStore(file).SetInt(GameSettings::KEY_LEVEL, 1);
+  platform::testing::RawDatabase(file).Exec("INSERT INTO settings VALUES ('KEY_BEST_SCORE', 4294967301)");
+
+  platform::SqliteSettingsStore store(file);
+  GameSettings settings(store);
+  EXPECT_EQ(settings.LoadBestScore(), INT_MAX);
+  settings.SaveBestScore(100);
+  EXPECT_EQ(platform::testing::RawDatabase(file).Query("SELECT value FROM settings WHERE key = 'KEY_BEST_SCORE'"),
+            "4294967301");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/GameComponents.h"
 #include "core/Main.h"
+#include "platform/ScreenWake.h"
 #include "support/EngineFixture.h"
 #include "support/GameFakes.h"
 
@@ -25,6 +26,7 @@ class MainTest : public testing::Test {
     RegisterGameComponents(registry);
     registry.Add<FakeCamera>("FakeCamera");
     testing_support::AddGameFakes(registry);
+    screen = &engine.AddService(platform::MakeScreenWake());
     engine.LoadScene("MainTest");
     engine.Frame(1.0f / 60);
   }
@@ -36,6 +38,7 @@ class MainTest : public testing::Test {
 
   testing_support::EngineFixture fixture{std::filesystem::path(HOPWAY_TEST_DATA) / "core/fixtures"};
   platform::Engine& engine = fixture.GetEngine();
+  platform::ScreenWake* screen = nullptr;
 };
 
 TEST_F(MainTest, WhenCreatedItIsTheInstanceAndSetsUpTheServices) {
@@ -56,30 +59,47 @@ TEST_F(MainTest, EachStateAppliesItsEffect) {
     float timeScale;
     float cameraSpeed;
     std::vector<std::string> uiCalls;
+    // Whether the screen is kept on afterwards, from a run (RESUME) and from the menu (IDLE).
+    bool screenOnFromRun;
+    bool screenOnFromMenu;
   };
   const Case cases[] = {
-      {State::RESUME, 1.1f, 7, {"ShowUI(false)"}},
-      {State::PAUSED, 0, 3, {}},
-      {State::GAME_OVER, 0, 3, {"ShowGameOverMenu"}},
-      {State::SAVED, 0.25f, 3, {}},  // changes nothing
-      {State::IDLE, 1, 0, {}},
-      {State::RESTART, 1, 3, {"ShowTransitionEnd"}},
-      {static_cast<State>(9), 0.25f, 3, {}},
+      {State::RESUME, 1.1f, 7, {"ShowUI(false)"}, true, true},
+      {State::PAUSED, 0, 3, {}, false, false},
+      {State::GAME_OVER, 0, 3, {"ShowGameOverMenu"}, false, false},
+      {State::SAVED, 0.25f, 3, {}, true, false},  // changes nothing
+      {State::IDLE, 1, 0, {}, false, false},
+      {State::RESTART, 1, 3, {"ShowTransitionEnd"}, false, false},
+      {static_cast<State>(9), 0.25f, 3, {}, true, false},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(static_cast<int>(each.state));
-    main().IncreaseTimeScale();
-    main().IncreaseTimeScale();  // RESUME applies the boosted 1.1
-    engine.SetTimeScale(0.25f);
-    camera().Speed = 3;
-    ui().calls.clear();
-    main().SetState(each.state);
-    EXPECT_EQ(main().State(), each.state);
-    EXPECT_FLOAT_EQ(engine.TimeScale(), each.timeScale);
-    EXPECT_FLOAT_EQ(camera().Speed, each.cameraSpeed);
-    EXPECT_EQ(ui().calls, each.uiCalls);
-    main().SetState(State::IDLE);
+    for (const State from : {State::RESUME, State::IDLE}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(each.state) << " from " << GameStateName(from));
+      main().SetState(from);
+      main().IncreaseTimeScale();
+      main().IncreaseTimeScale();  // RESUME applies the boosted 1.1
+      engine.SetTimeScale(0.25f);
+      camera().Speed = 3;
+      ui().calls.clear();
+      main().SetState(each.state);
+      EXPECT_EQ(main().State(), each.state);
+      EXPECT_FLOAT_EQ(engine.TimeScale(), each.timeScale);
+      EXPECT_FLOAT_EQ(camera().Speed, each.cameraSpeed);
+      EXPECT_EQ(ui().calls, each.uiCalls);
+      EXPECT_EQ(screen->KeptOn(), from == State::RESUME ? each.screenOnFromRun : each.screenOnFromMenu);
+      main().SetState(State::IDLE);
+    }
   }
+}
+
+TEST_F(MainTest, AReloadedSceneLetsTheScreenDimOnItsMenu) {
+  main().SetState(State::RESUME);
+  ASSERT_TRUE(screen->KeptOn());
+  engine.ReloadScene();
+  engine.Frame(1.0f / 60);
+  ASSERT_NE(Main::Instance(), nullptr);
+  EXPECT_EQ(main().State(), State::IDLE);
+  EXPECT_FALSE(screen->KeptOn());
 }
 
 TEST_F(MainTest, TimeScaleOvershootsTheMaximumOnceThenHolds) {

@@ -1,6 +1,9 @@
 // Runs the built game as a player's script would, and reads what it prints.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include <regex>
 #include <sstream>
@@ -43,6 +46,73 @@ TEST_F(HeadlessTest, BrokenSceneIsReportedWithFileNodeAndFieldAndANonZeroExit) {
   EXPECT_THAT(result.output, testing::Not(HasSubstr("summary")));
 }
 
+// The game's own scene file that is no file is named with what it is, and the game exits as for any broken data
+// rather than hang on a FIFO or blame a --scene nobody gave.
+TEST_F(HeadlessTest, AGameSceneThatIsNoFileIsNamedWithWhatItIs) {
+  const std::filesystem::path scenes = folder / "data" / "Resources" / "scenes";
+  const std::filesystem::path game = scenes / "Game.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(game.c_str(), 0644), 0); }, game.string() + " is a FIFO, not a file"},
+      {"a folder", [&] { std::filesystem::create_directory(game); }, game.string() + " is a folder, not a file"},
+      {"a link out", [&] { std::filesystem::create_symlink(std::string(HOPWAY_ASSETS) + "/Resources/scenes/Game.json", game); },
+       game.string() + " leads out of"},
+      {"missing", [] {}, "has no scene \"Game\""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::filesystem::remove_all(scenes);
+    std::filesystem::create_directories(scenes);
+    each.make();
+    const Result result = Run("--headless --frames 10 --data " + (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr(each.said));
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("--scene")));
+  }
+}
+
+// A scene that lacks what its components need is refused as it loads, naming the file, the node and what is missing,
+// instead of crashing in its first frame (an interface without Main was a segfault).
+TEST_F(HeadlessTest, AGameSceneThatLacksWhatItsComponentsNeedIsRefusedAsItLoads) {
+  const std::filesystem::path resources = folder / "data" / "Resources";
+  std::filesystem::create_directories(resources / "scenes");
+  std::filesystem::create_directories(resources / "UI");
+  std::filesystem::copy_file(std::string(HOPWAY_ASSETS) + "/Resources/UI/Interface.json", resources / "UI/Interface.json");
+  const struct {
+    const char* scene;
+    const char* said;
+  } cases[] = {
+      {R"({"name":"G","children":[{"template":"UI/Interface","name":"Interface"}]})",
+       "Game.json: node \"G/Interface\": component GameInterface needs an active Main in the scene"},
+      {R"({"name":"G","children":[{"name":"Rig","components":[{"type":"CameraController"}]}]})",
+       "Game.json: node \"G/Rig\": component CameraController needs a Camera on its node or below it"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.scene);
+    platform::testing::WriteFile(resources / "scenes/Game.json", each.scene);
+    const Result result = Run("--headless --frames 10 --data " + (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr(each.said));
+  }
+}
+
+// A save or a picture path where the game would wait or read without end is refused as the command line is read.
+TEST_F(HeadlessTest, ASettingsOrPicturePathThatIsNoFileIsRefused) {
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  for (const char* option : {"--settings", "--screenshot"}) {
+    SCOPED_TRACE(option);
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " --headless " + option + " " +
+                                          (folder / "fifo").string() + " 2>&1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(result.output, HasSubstr(std::string(option) + " got \"" + (folder / "fifo").string() +
+                                         "\"; it takes a path to a file"));
+  }
+}
+
 TEST_F(HeadlessTest, AStoredLevelThatIsNoLevelStillStartsTheGame) {
   for (const int stored : {0, 2147483647}) {
     SCOPED_TRACE(stored);
@@ -83,9 +153,16 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
       {"--headless=1", "hopway: --headless got \"1\"; it takes no value"},
       {"--autoplay=pro --headless",
        "hopway: --autoplay got \"pro\"; it takes no value, or a skill: novice, casual or expert"},
-      {"--size abc --headless", "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+      {"--size abc --headless",
+       "hopway: --size got \"abc\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, such "
+       "as 540x960"},
       {"--size 540x9000 --headless",
-       "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels, such as 540x960"},
+       "hopway: --size got \"540x9000\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, "
+       "such as 540x960"},
+      // Memory goes with the pixels: 8192 x 8192 took 3 GB and minutes to draw.
+      {"--size 8192x8192 --headless",
+       "hopway: --size got \"8192x8192\"; it takes WxH, each side from 64 to 8192 pixels and at most 8294400 in all, "
+       "such as 540x960"},
       {"--seed -1 --headless", "hopway: --seed got \"-1\"; it takes a whole number from 0 to 4294967295"},
       {"--seed 4294967296 --headless",
        "hopway: --seed got \"4294967296\"; it takes a whole number from 0 to 4294967295"},
@@ -108,13 +185,15 @@ TEST_F(HeadlessTest, ABadOptionIsRefusedWithOneLineAndExitCode2) {
 
 // Watching the bot, or a headless run, must not unlock the player's levels: without --settings such a run keeps
 // the game's progress in memory, and the player's save is left as it was.
-TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersSaveAlone) {
-  const std::filesystem::path playersSave = e2e::PreferenceFolderIn(folder) / "settings.db";
-  std::filesystem::create_directories(playersSave.parent_path());
+TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersFilesAlone) {
+  const std::filesystem::path preferences = e2e::PreferenceFolderIn(folder);
+  const std::filesystem::path playersSave = preferences / "settings.db";
+  std::filesystem::create_directories(preferences);
   {
     platform::SqliteSettingsStore store(playersSave);
     GameSettings(store).SaveLevel(2);
   }
+  platform::testing::WriteFile(preferences / "hopway.log", "[info] the player's own game\n");
   const auto before = std::filesystem::last_write_time(playersSave);
   struct Case {
     const char* arguments;
@@ -128,6 +207,10 @@ TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersS
     EXPECT_THAT(result.output, testing::ContainsRegex(each.levelReached));  // from the defaults, in memory
   }
   EXPECT_EQ(std::filesystem::last_write_time(playersSave), before);
+  // The player's log too: neither turned over nor written.
+  EXPECT_EQ(platform::testing::ReadFile(preferences / "hopway.log"), "[info] the player's own game\n");
+  EXPECT_FALSE(std::filesystem::exists(preferences / "hopway.log.1"));
+  EXPECT_FALSE(std::filesystem::exists(preferences / "hopway-2.log"));
   platform::SqliteSettingsStore store(playersSave);
   EXPECT_EQ(GameSettings(store).LoadLevel(), 2);
 
@@ -148,12 +231,13 @@ struct Streams {
   std::string log;
 };
 
-// Ten minutes of the bot: the summary alone on standard output, next to nothing on standard error, and the game's
-// own lines in the log file of the preference folder, the run before kept beside it.
+// Ten minutes of the bot on a save of its own: the summary alone on standard output, next to nothing on standard
+// error, and the game's own lines in the log file of the preference folder, the run before kept beside it.
 TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
   const auto run = [&](const std::string& arguments) {
     Streams streams;
-    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + arguments + " 2>" +
+    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " --settings " +
+                                          (folder / "settings.db").string() + " " + arguments + " 2>" +
                                           (folder / "stderr").string());
     streams.exitCode = result.exitCode;
     streams.output = result.output;

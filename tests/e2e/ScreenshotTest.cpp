@@ -1,16 +1,21 @@
 // Renders the built game offscreen and looks at the pictures it writes.
 #include <SDL_image.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "e2e/GameProcess.h"
 
@@ -159,6 +164,33 @@ TEST_F(ScreenshotTest, WithoutFramesThePictureIsTheFirstFrameAfterTheOpening) {
   EXPECT_LT(veiledSky / samples, 300) << "the transition's slate";
 }
 
+// A save the game cannot write to is said on screen, not only in the log: a dark line at the top left, over the sky.
+TEST_F(ScreenshotTest, ASaveThatCannotBeWrittenIsSaidOnScreen) {
+  std::ofstream(folder / "blocked") << "a file where the save's folder should be";
+  const auto saved = folder / "saved.png";
+  const auto unsaved = folder / "unsaved.png";
+  const Result kept = Run("--screenshot " + saved.string());
+  SKIP_WITHOUT_GRAPHICS(kept);
+  ASSERT_EQ(kept.exitCode, 0) << kept.output;
+  const Result lost = Run("--settings " + (folder / "blocked" / "settings.db").string() + " --screenshot " +
+                          unsaved.string());
+  ASSERT_EQ(lost.exitCode, 0) << lost.output;
+  EXPECT_THAT(lost.output, HasSubstr("kept in memory for this session only"));
+  const Picture withSave(saved);
+  const Picture withoutSave(unsaved);
+  ASSERT_TRUE(withSave.Loaded() && withoutSave.Loaded());
+  const auto brightness = [](const Picture& picture) {
+    int sum = 0;
+    for (int x = 20; x < 200; x += 4) {
+      const Rgb pixel = picture.At(x, 18);
+      sum += pixel.r + pixel.g + pixel.b;
+    }
+    return sum / 45;
+  };
+  EXPECT_GT(brightness(withSave), 450) << "the day sky";
+  EXPECT_LT(brightness(withoutSave), 300) << "the line that says so";
+}
+
 // What a frame asks of the GPU, counted in the renderer: a box is 12 triangles, its top face drawn with its first
 // material and the other five with its second, both plain white.
 TEST_F(ScreenshotTest, StatsCountTheDrawsTrianglesBindsAndProgramsOfThePicturesFrame) {
@@ -290,6 +322,38 @@ TEST_F(ScreenshotTest, ADamagedProgramCacheIsBuiltAgainAndDrawsTheSamePicture) {
     for (const auto& [x, y] : {std::pair{0, 0}, {32, 32}, {20, 40}}) EXPECT_EQ(picture.At(x, y), expected.At(x, y));
     EXPECT_EQ(std::filesystem::file_size(kept), size) << "stored whole again";
   }
+}
+
+// A picture of many frames ends at SIGTERM as a headless run does, rather than drawing on to its last frame.
+TEST_F(ScreenshotTest, SigtermEndsAPictureThatIsStillBeingDrawn) {
+  // "exec env": the game is the process forked here, so that the signal reaches it and not a shell.
+  const std::string command = "exec env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
+                              e2e::GameCommand(folder) + " --settings " + (folder / "settings.db").string() +
+                              " --data " + fixture + " --size 64x64 --frames 100000000 --screenshot " +
+                              (folder / "long.png").string() + " 2>/dev/null";
+  const pid_t game = fork();
+  if (game == 0) {
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(game, 0);
+  // Asked again and again, so that a signal that comes before the game is up still counts; a game that never ends
+  // is stopped after a minute, far past the moment it should have gone.
+  int status = 0;
+  pid_t ended = 0;
+  for (int tries = 0; tries < 600 && ended == 0; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(game, SIGTERM);
+    ended = waitpid(game, &status, WNOHANG);
+  }
+  if (ended == 0) {
+    kill(game, SIGKILL);
+    waitpid(game, &status, 0);
+    FAIL() << "the picture went on drawing after SIGTERM";
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNoGraphics) GTEST_SKIP() << "no OpenGL context here";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+  EXPECT_FALSE(std::filesystem::exists(folder / "long.png"));
 }
 
 TEST_F(ScreenshotTest, UnwritableFileIsReportedWithANonZeroExit) {

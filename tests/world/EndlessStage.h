@@ -99,7 +99,8 @@ class EndlessStage {
         { "type": "Main", "hero": "Hero", "cameraController": "CameraRig", "gameInterface": "Interface" },
         { "type": "WorldEndless", "isTest": )" + (isTest ? "true" : "false") + R"( } ] },
       { "name": "Hero", "position": [0, 10, 0], "components": [{ "type": "Hero" }] },
-      { "name": "CameraRig", "position": [0, 35, -21], "components": [{ "type": "CameraController", "Speed": 2 }] },
+      { "name": "CameraRig", "position": [0, 35, -21], "components": [{ "type": "CameraController", "Speed": 2 }],
+        "children": [{ "name": "Camera", "rotation": [58, 0, 0], "components": [{ "type": "Camera" }] }] },
       { "name": "Interface", "components": [{ "type": "RecordingInterface" }] } ] })";
   }
 

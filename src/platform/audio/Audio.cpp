@@ -61,7 +61,7 @@ std::shared_ptr<const AudioClip> Audio::ReadClip(std::string_view resourcePath) 
                  (resources_.DataFolder() / "Resources").string());
       return nullptr;
     }
-    return AudioClip::LoadWav(std::string(resourcePath), *file);
+    return AudioClip::Load(std::string(resourcePath), *file);
   } catch (const LoadError& error) {
     Log::Error(std::string("Audio: sound clip \"") + std::string(resourcePath) + "\": " + error.what());
     return nullptr;

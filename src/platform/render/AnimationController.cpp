@@ -1,11 +1,12 @@
 #include "platform/render/AnimationController.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/OutsideFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/LoadError.h"
 
@@ -150,9 +151,10 @@ AnimationPose AnimationController::State::PoseAt(float time) const {
 
 AnimationController AnimationController::Parse(const std::filesystem::path& file) {
   const Parser parser(file);
-  std::ifstream in(file);
-  if (!in) parser.Fail("cannot be read");
-  const Json json = Json::parse(in, nullptr, false);
+  std::string error;
+  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "an animation controller"}, error);
+  if (!text) parser.Fail(error);
+  const Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded()) parser.Fail("is not valid JSON");
   return parser.Controller(json);
 }

@@ -15,15 +15,24 @@ V ValueOr(const std::map<std::string, V, std::less<>>& values, std::string_view 
 
 void Animator::Describe(Fields<Animator>& fields) { fields.Field("Controller", &Animator::controller_); }
 
-void Animator::SetInteger(std::string_view name, int value) { integers_.insert_or_assign(std::string(name), value); }
+void Animator::SetInteger(std::string_view name, int value) {
+  integers_.insert_or_assign(std::string(name), value);
+  transitionsStale_ = true;
+}
 
 int Animator::GetInteger(std::string_view name) const { return ValueOr(integers_, name, 0); }
 
-void Animator::SetBool(std::string_view name, bool value) { bools_.insert_or_assign(std::string(name), value); }
+void Animator::SetBool(std::string_view name, bool value) {
+  bools_.insert_or_assign(std::string(name), value);
+  transitionsStale_ = true;
+}
 
 bool Animator::GetBool(std::string_view name) const { return ValueOr(bools_, name, false); }
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+  triggers_.emplace(name);
+  transitionsStale_ = true;
+}
 
 void Animator::ResetTrigger(std::string_view name) {
   if (const auto found = triggers_.find(name); found != triggers_.end()) triggers_.erase(found);
@@ -49,24 +58,27 @@ void Animator::LoadController() {
   clips_ = controller_.empty() ? nullptr : AnimationController::Load(GetEngine().GetResources(), controller_);
   state_ = 0;
   stateTime_ = 0;
+  transitionsStale_ = true;
   pose_ = clips_ ? clips_->states.front().PoseAt(0) : AnimationPose{};
 }
 
 void Animator::OnUpdate() {
   if (!clips_) return;
-  TakeTransition();
+  // After a transition the new state's own may hold at once: they are looked at again next frame.
+  if (transitionsStale_) transitionsStale_ = TakeTransition();
   stateTime_ += GetScene().DeltaTime();
   pose_ = clips_->states[static_cast<std::size_t>(state_)].PoseAt(stateTime_);
 }
 
-void Animator::TakeTransition() {
+bool Animator::TakeTransition() {
   for (const AnimationController::Transition& transition : clips_->transitions) {
     if (transition.from && *transition.from != state_) continue;
     if (!Holds(transition)) continue;
     state_ = transition.to;
     stateTime_ = 0;
-    return;
+    return true;
   }
+  return false;
 }
 
 bool Animator::Holds(const AnimationController::Transition& transition) {

@@ -46,7 +46,8 @@ class Animator : public Component {
 
  private:
   void LoadController();
-  void TakeTransition();
+  /// True when it took one.
+  bool TakeTransition();
   bool Holds(const AnimationController::Transition& transition);
 
   std::string controller_;
@@ -55,6 +56,9 @@ class Animator : public Component {
   float stateTime_ = 0;
   AnimationPose pose_;
   bool onScene_ = false;  // created: a new controller is loaded at once
+  // A parameter was set, or a transition taken, since the transitions were last looked at: with neither, they give
+  // what they gave then (none), so most frames skip them.
+  bool transitionsStale_ = true;
   std::map<std::string, int, std::less<>> integers_;
   std::map<std::string, bool, std::less<>> bools_;
   std::set<std::string, std::less<>> triggers_;

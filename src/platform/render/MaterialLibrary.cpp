@@ -1,7 +1,9 @@
 #include "platform/render/MaterialLibrary.h"
 
-#include <fstream>
+#include <optional>
+#include <string>
 
+#include "platform/OutsideFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/LoadError.h"
@@ -24,9 +26,10 @@ const std::map<std::string, Material::Pattern, std::less<>>& PatternNames() {
 }
 
 Material ParseMaterial(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) Fail(file, "cannot be read");
-  const Json json = Json::parse(in, nullptr, false);
+  std::string error;
+  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a material"}, error);
+  if (!text) Fail(file, error);
+  const Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded()) Fail(file, "is not valid JSON");
   if (!json.is_object()) Fail(file, "a material must be an object");
   Material material;

@@ -25,6 +25,7 @@ void Visibility::Update(Scene& scene) {
     views_[live++].renderers.clear();
   }
   views_.resize(live);
+  viewsFilled_ = false;
   ++pass_;
   const std::uint64_t joinedBefore = joined_;  // renderers that join from here wait for the next pass
   TakeMoves(scene);
@@ -35,7 +36,10 @@ void Visibility::Update(Scene& scene) {
   visible_.clear();
   FindNearViews(0);
   const auto byJoining = [this](int a, int b) { return entries_[a].order < entries_[b].order; };
-  std::sort(candidates_.begin(), candidates_.end(), byJoining);
+  // Mostly those in view already, in order, and few more: a sort is often not needed.
+  if (!std::is_sorted(candidates_.begin(), candidates_.end(), byJoining)) {
+    std::sort(candidates_.begin(), candidates_.end(), byJoining);
+  }
 
   for (std::size_t i = 0; i < candidates_.size(); ++i) {
     const int slot = candidates_[i];
@@ -43,10 +47,7 @@ void Visibility::Update(Scene& scene) {
     if (!renderer || entries_[slot].order >= joinedBefore) continue;
     bool seen = false;
     if (IsLive(*renderer)) seen = entries_[slot].wholeInView == pass_ || InAView(renderer->WorldBounds());
-    if (seen) {
-      visible_.push_back(slot);
-      AddToViews(*renderer);
-    }
+    if (seen) visible_.push_back(slot);
     if (seen != renderer->visible_) {
       renderer->visible_ = seen;
       Notify(*renderer);
@@ -114,14 +115,24 @@ void Visibility::FindMovedIntoView(Scene& scene, std::size_t tested) {
             [this](int a, int b) { return entries_[a].order < entries_[b].order; });
 }
 
-void Visibility::AddToViews(Renderer& renderer) {
-  if (views_.size() == 1) {
-    views_.front().renderers.push_back(&renderer);
-    return;
-  }
-  const Bounds& bounds = renderer.WorldBounds();
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    if (frustums_[i].Intersects(bounds)) views_[i].renderers.push_back(&renderer);
+const std::vector<Visibility::CameraView>& Visibility::Views() {
+  if (!viewsFilled_) FillViews();
+  return views_;
+}
+
+void Visibility::FillViews() {
+  viewsFilled_ = true;
+  for (const int slot : visible_) {
+    Renderer* renderer = entries_[slot].renderer;
+    if (!renderer || !renderer->visible_) continue;  // gone since, or a newcomer in a place set free
+    if (views_.size() == 1) {
+      views_.front().renderers.push_back(renderer);
+      continue;
+    }
+    const Bounds& bounds = renderer->WorldBounds();
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+      if (frustums_[i].Intersects(bounds)) views_[i].renderers.push_back(renderer);
+    }
   }
 }
 
@@ -160,7 +171,7 @@ void Visibility::Remove(Renderer& renderer) {
   const int slot = renderer.visibilitySlot_;
   if (slot < 0) return;
   if (entries_[slot].leaf) tree_.Remove(entries_[slot].leaf);
-  if (renderer.visible_) {
+  if (viewsFilled_ && renderer.visible_) {
     for (CameraView& view : views_) std::erase(view.renderers, &renderer);
   }
   entries_[slot] = {};
@@ -179,7 +190,12 @@ void Visibility::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void Visibility::Remove(Camera& camera) {
   std::erase(cameras_, &camera);
-  std::erase_if(views_, [&camera](const CameraView& view) { return view.camera == &camera; });
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    if (views_[i].camera != &camera) continue;
+    views_.erase(views_.begin() + static_cast<std::ptrdiff_t>(i));
+    frustums_.erase(frustums_.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 }  // namespace platform

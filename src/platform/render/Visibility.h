@@ -33,7 +33,8 @@ class Visibility {
   void Update(Scene& scene);
   /// The live cameras of the last pass in the order they joined, and what each saw. A renderer destroyed since is
   /// gone from them; one disabled or moved since is not.
-  const std::vector<CameraView>& Views() const { return views_; }
+  /// Each camera's list is made when first asked for after a pass (a headless game never asks).
+  const std::vector<CameraView>& Views();
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
@@ -63,8 +64,8 @@ class Visibility {
   /// Once a callback has moved something: renderers still to come in this pass that it moved into view join it.
   void FindMovedIntoView(Scene& scene, std::size_t tested);
   void Notify(Renderer& renderer);
-  /// Puts a renderer found in some view into the view of each camera that sees it.
-  void AddToViews(Renderer& renderer);
+  /// Puts each renderer in view into the view of each camera that sees it.
+  void FillViews();
 
   std::vector<Entry> entries_;
   std::vector<int> freeSlots_;
@@ -76,6 +77,7 @@ class Visibility {
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the live cameras' views in the current pass, as views_; kept to reuse its storage
   std::vector<CameraView> views_;
+  bool viewsFilled_ = false;
   std::uint64_t joined_ = 0;
   std::uint64_t pass_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/OutsideFile.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -19,10 +20,23 @@ std::string Lower(std::string_view text) {
 
 /// Refuses absolute paths and any ".." step, so that no resource path can leave the data folder by its steps.
 void CheckStaysInside(std::string_view path) {
-  const std::filesystem::path asPath(path);
-  bool escapes = asPath.is_absolute() || asPath.has_root_name() || path.find('\\') != std::string_view::npos;
-  for (const auto& part : asPath) escapes = escapes || part == "..";
-  if (escapes) throw LoadError("resource path \"" + std::string(path) + "\" leaves the data folder");
+  if (Resources::LeavesDataFolder(path)) {
+    throw LoadError("resource path \"" + std::string(path) + "\" leaves the data folder");
+  }
+}
+
+/// Why an entry of the folder cannot be a resource file, or nothing: what it is when not a regular file (a FIFO, a
+/// device, a folder named as a file), its links followed.
+std::string NotAFile(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  if (entry.is_regular_file(error)) return {};
+  const std::filesystem::path& file = entry.path();
+  if (entry.is_directory(error)) {
+    // Folders of resources are searched; only one named as a file stands where a file was looked for.
+    return file.has_extension() ? file.string() + " is a folder, not a file" : std::string();
+  }
+  const std::string kind = NotARegularFile(file);
+  return file.string() + (kind.empty() ? " is a symbolic link that leads nowhere" : " is " + kind + ", not a file");
 }
 
 /// Whether `path`, its symbolic links followed as far as they exist, lies inside where `folder` really is.
@@ -37,6 +51,13 @@ bool LeadsInside(const std::filesystem::path& path, const std::filesystem::path&
 }
 
 }  // namespace
+
+bool Resources::LeavesDataFolder(std::string_view resourcePath) {
+  const std::filesystem::path asPath(resourcePath);
+  bool escapes = asPath.is_absolute() || asPath.has_root_name() || resourcePath.find('\\') != std::string_view::npos;
+  for (const auto& part : asPath) escapes = escapes || part == "..";
+  return escapes;
+}
 
 bool NaturalLess(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
@@ -80,13 +101,16 @@ void Resources::Index() {
   for (auto it = std::filesystem::recursive_directory_iterator(root, error);
        it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (error) break;
-    if (!it->is_regular_file()) continue;
+    const std::string notAFile = NotAFile(*it);
+    if (!it->is_regular_file(error) && notAFile.empty()) continue;
     std::filesystem::path relative = it->path().lexically_relative(root);
     relative.replace_extension();
     IndexEntry& entry = files_[Lower(relative.generic_string())];
     entry.files.push_back(it->path());
     if (it->is_symlink() && !LeadsInside(it->path(), root)) {
       entry.refusal = it->path().string() + " leads out of " + root.string() + " through a symbolic link";
+    } else if (!notAFile.empty()) {
+      entry.refusal = notAFile;
     }
   }
   for (auto& [key, entry] : files_) {

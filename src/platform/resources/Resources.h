@@ -24,6 +24,8 @@ namespace platform {
 /// whose symbolic link leads out of "Resources"; folders reached through a link are not searched. Two files that one
 /// resource path would name (names that differ only in case or in extension, "GAME.txt" beside "Game.json") are
 /// reported when the index is built, naming both, and the path is refused rather than settled by directory order.
+/// So is what stands where a file should and is none (a FIFO, a device, a link that leads nowhere, a folder named as
+/// a file, "Game.json/"): its path names it and says what it is, rather than finding nothing.
 ///
 /// Templates load synchronously on the calling thread, or asynchronously on one worker thread. Both ways share
 /// the cache: one template is parsed at a time, by whichever thread asks first, and a path is never parsed twice.
@@ -34,6 +36,9 @@ class Resources {
   Resources(std::filesystem::path dataFolder, const ComponentRegistry& registry);
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+  /// Whether a resource path would leave the data folder by its steps (a ".." step, or an absolute path).
+  static bool LeavesDataFolder(std::string_view resourcePath);
 
   /// The file a resource path names, or nothing. Throws LoadError for a path that would leave the data folder and
   /// for one that names two files.

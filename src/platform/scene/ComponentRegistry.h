@@ -27,12 +27,20 @@ struct FieldInfo {
   bool IsReference() const { return static_cast<bool>(bind); }
 };
 
-/// A component type that files can name: how to make one and which fields it has.
+/// Something a component cannot do without: another component in the scene, or below its own node. Checked as a scene or template is made, before any component of it is created, so that a
+/// file that lacks it is refused naming the file, the node and what is missing, rather than failing in a later frame.
+struct ComponentNeed {
+  std::string what;  // as the refusal says it: "an active Main in the scene"
+  std::function<bool(const Component& component, const Node& sceneRoot)> met;
+};
+
+/// A component type that files can name: how to make one, which fields it has and what it needs.
 struct ComponentType {
   std::string name;
   ComponentTraits traits;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
+  std::vector<ComponentNeed> needs;
 
   const FieldInfo* Field(std::string_view fieldName) const;
 };
@@ -107,15 +115,50 @@ class Fields {
 template <class T>
 concept DescribesFields = requires(Fields<T>& fields) { T::Describe(fields); };
 
+/// Declares what a component type needs of the scene it is in; a component class's static `Needs` receives one:
+///
+///     static void Needs(platform::ComponentNeeds& needs) { needs.InScene<Main>("Main"); }
+class ComponentNeeds {
+ public:
+  explicit ComponentNeeds(ComponentType& type) : type_(type) {}
+
+  /// A component of kind U on an active node anywhere in the scene (a component on an inactive node is not created).
+  template <class U>
+  ComponentNeeds& InScene(const std::string& kind) {
+    type_.needs.push_back({"an active " + kind + " in the scene", [](const Component&, const Node& root) {
+                             return root.GetComponentInChildren<U>() != nullptr;
+                           }});
+    return *this;
+  }
+  /// A component of kind U on the component's own node or below it.
+  template <class U>
+  ComponentNeeds& Below(const std::string& kind) {
+    type_.needs.push_back({"a " + kind + " on its node or below it", [](const Component& component, const Node&) {
+                             return component.GetNode().GetComponentInChildren<U>(true) != nullptr;
+                           }});
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+template <class T>
+concept DeclaresNeeds = requires(ComponentNeeds& needs) { T::Needs(needs); };
+
 /// The component types that scene and template files may name.
 class ComponentRegistry {
  public:
   template <class T>
   void Add(std::string name) {
-    ComponentType type{name, TraitsOf<T>(), [] { return std::make_unique<T>(); }, {}};
+    ComponentType type{name, TraitsOf<T>(), [] { return std::make_unique<T>(); }, {}, {}};
     if constexpr (DescribesFields<T>) {
       Fields<T> fields(type);
       T::Describe(fields);
+    }
+    if constexpr (DeclaresNeeds<T>) {
+      ComponentNeeds needs(type);
+      T::Needs(needs);
     }
     types_.insert_or_assign(std::move(name), std::move(type));
   }

@@ -35,6 +35,7 @@ class TreeBuilder {
       for (const FieldReference& reference : componentDef.references) {
         references_.push_back({component.get(), &reference, &contentRoot, &contentFile});
       }
+      if (!componentDef.type->needs.empty()) needing_.push_back({component.get(), componentDef.type});
       node.Attach(std::move(component), componentDef.type->traits, false);
     }
     for (const NodeDef& childDef : content.children) {
@@ -59,8 +60,26 @@ class TreeBuilder {
     }
   }
 
+  /// Throws LoadError, naming `file`, for the first component made whose needs the scene under `sceneRoot` does not
+  /// meet, once every node and reference is in place.
+  void CheckNeeds(const Node& sceneRoot, const Template& file) const {
+    for (const auto& [component, type] : needing_) {
+      for (const ComponentNeed& need : type->needs) {
+        if (need.met(*component, sceneRoot)) continue;
+        throw LoadError(file.File().string() + ": node \"" + component->GetNode().Path() + "\": component " +
+                        type->name + " needs " + need.what);
+      }
+    }
+  }
+
  private:
+  struct Needing {
+    const Component* component;
+    const ComponentType* type;
+  };
+
   std::vector<PendingReference> references_;
+  std::vector<Needing> needing_;
 };
 
 void CreateTree(Node& root) {
@@ -93,6 +112,7 @@ void Scene::Build(const Template& scene) {
   builder.Build(*root_, scene.Root(), *root_, scene);
   try {
     builder.ResolveReferences();
+    builder.CheckNeeds(*root_, scene);
   } catch (const LoadError&) {
     root_ = std::make_unique<Node>(*this, name_);
     throw;
@@ -106,6 +126,7 @@ Node& Scene::Instantiate(const Template& source, Node& parent) {
   builder.Build(node, source.Root(), node, source);
   try {
     builder.ResolveReferences();
+    builder.CheckNeeds(*root_, source);
   } catch (const LoadError&) {
     parent.DetachChild(node);
     throw;

@@ -42,10 +42,11 @@ class Scene {
   Fog& GetFog() { return fog_; }
   const Fog& GetFog() const { return fog_; }
 
-  /// Makes the scene's tree from a scene file. Throws LoadError; the scene is then left empty.
+  /// Makes the scene's tree from a scene file. Throws LoadError, also for a component whose needs the scene does not
+  /// meet (ComponentNeed), before any component is created; the scene is then left empty.
   void Build(const Template& scene);
   /// Makes a new node under `parent` from a template and creates its components before returning. Throws LoadError,
-  /// leaving nothing behind.
+  /// also for a component whose needs the scene does not meet, leaving nothing behind.
   Node& Instantiate(const Template& source, Node& parent);
 
   /// Destroys the node and everything below it at the end of the frame, or once `delay` seconds of scaled time have

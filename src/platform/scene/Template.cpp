@@ -1,10 +1,9 @@
 #include "platform/scene/Template.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <optional>
 
+#include "platform/OutsideFile.h"
 #include "platform/scene/JsonText.h"
 #include "platform/scene/LoadError.h"
 
@@ -191,16 +190,10 @@ ComponentDef* NodeDef::FindComponent(std::string_view typeName) {
 
 std::shared_ptr<Template> ParseTemplate(const std::string& resourcePath, const std::filesystem::path& file,
                                         const ComponentRegistry& registry, const TemplateSource& loadChild) {
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-  std::ifstream in(file, std::ios::binary);
-  if (error || !in) throw LoadError(file.string() + ": cannot be read");
-  if (bytes > TemplateLimits::kFileBytes) {
-    throw LoadError(file.string() + ": " + std::to_string(bytes) + " bytes, more than the " +
-                    std::to_string(TemplateLimits::kFileBytes) + " a template may have");
-  }
-  const std::string text(std::istreambuf_iterator<char>(in), {});
-  return ParseTemplateText(resourcePath, file, text, registry, loadChild);
+  std::string error;
+  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a template"}, error);
+  if (!text) throw LoadError(file.string() + ": " + error);
+  return ParseTemplateText(resourcePath, file, *text, registry, loadChild);
 }
 
 std::shared_ptr<Template> ParseTemplateText(const std::string& resourcePath, const std::filesystem::path& file,

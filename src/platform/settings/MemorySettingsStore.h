@@ -14,6 +14,8 @@ class MemorySettingsStore final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue) override;
   void SetInt(std::string_view key, int value) override;
   void DeleteAll() override;
+  /// Nothing outlives the session.
+  bool KeepsWrites() const override { return false; }
 
  private:
   std::map<std::string, int, std::less<>> values;

@@ -16,6 +16,12 @@ class SettingsStore {
   virtual void SetInt(std::string_view key, int value) = 0;
   /// Removes every key.
   virtual void DeleteAll() = 0;
+
+  /// Whether every value written so far will outlive the session: false while a write the store could not make waits
+  /// to be made, and for good in a store that keeps its values in memory.
+  virtual bool KeepsWrites() const { return true; }
+  /// Makes once more the writes that wait, if any; called now and then while the game runs.
+  virtual void RetryWrites() {}
 };
 
 }  // namespace platform

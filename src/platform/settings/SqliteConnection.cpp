@@ -1,25 +1,20 @@
 #include "platform/settings/SqliteConnection.h"
 
-#include <sqlite3.h>
+#include <chrono>
+#include <thread>
+
+#include "platform/settings/SettingsTable.h"
 
 namespace platform {
 namespace {
 
-// Another copy of the game may be writing at the same moment; its transactions are short.
-constexpr int BUSY_TIMEOUT_MS = 500;
+// Whatever the busy handler cannot wait for (a snapshot that another program's commit made stale, a journal being
+// recovered) is tried again from the start, for as long as this.
+constexpr std::chrono::milliseconds OPEN_PATIENCE{SqliteConnection::kBusyTimeoutMs};
+constexpr std::chrono::milliseconds RETRY_PAUSE{5};
 
 constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
-// Anything in the file that can change or drop a write the store makes: a trigger, or a "settings" table defined
-// otherwise than the store defines it (a CHECK, a conflict clause, another type). SQLite keeps a table's definition as
-// it was written, without "IF NOT EXISTS"; every settings file the game has made holds exactly this one.
-constexpr const char* ANYTHING_BUT_OURS =
-    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' OR (type = 'table' AND lower(name) = 'settings' AND "
-    "sql IS NOT 'CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)')";
-// How many columns the table "settings" has, and how many of those it should have. The table is looked up as SQL
-// finds it, whatever the case of its name or what the schema table says its name is.
-constexpr const char* SCHEMA_CHECK =
-    "SELECT COUNT(*), COUNT(*) FILTER (WHERE lower(name) IN ('key', 'value')) FROM pragma_table_info('settings')";
 constexpr const char* SELECT_VALUE = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* UPSERT_VALUE =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -35,159 +30,158 @@ OpenFailure Classify(int result, std::string reason, bool settingUpSchema) {
   const int primary = result & 0xff;
   const bool notOurs = primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH;
   const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || (settingUpSchema && notOurs);
-  return {damaged, std::move(reason)};
+  return {damaged, IsBusy(result), std::move(reason)};
 }
 
-/// Resets a statement and drops its bindings when an operation is done with it, whatever the outcome.
+/// Resets a statement and drops its bindings when an operation is done with it, whatever the outcome, so that it
+/// holds no lock on the file afterwards.
 class StatementUse {
  public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-  }
+  explicit StatementUse(SqliteStatement& statement) : statement(statement) {}
+  ~StatementUse() { statement.Reset(); }
   StatementUse(const StatementUse&) = delete;
   StatementUse& operator=(const StatementUse&) = delete;
 
  private:
-  sqlite3_stmt* statement;
+  SqliteStatement& statement;
 };
-
-bool Stepped(int result) { return result == SQLITE_ROW || result == SQLITE_DONE; }
-
-int BindKey(sqlite3_stmt* statement, std::string_view key) {
-  // The bytes are only read while the statement runs, and StatementUse unbinds them before the call returns.
-  return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
 
 }  // namespace
 
 void SqliteConnection::DatabaseCloser::operator()(sqlite3* opened) const { sqlite3_close(opened); }
-void SqliteConnection::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteConnection::SqliteConnection(const std::string& fileName) { failure = Open(fileName); }
+SqliteConnection::SqliteConnection(const std::string& fileName) {
+  const auto giveUp = std::chrono::steady_clock::now() + OPEN_PATIENCE;
+  while ((failure = Open(fileName)) && failure->busy && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(RETRY_PAUSE);
+  }
+}
 
 SqliteConnection::~SqliteConnection() = default;
 
 std::optional<OpenFailure> SqliteConnection::Open(const std::string& fileName) {
+  selectValue = {};
+  upsertValue = {};
+  deleteAll = {};
+  database.reset();
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(fileName.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   database.reset(opened);  // a handle comes back even when opening fails, and must be closed all the same
   if (result != SQLITE_OK) return Classify(result, LastError(), false);
-  sqlite3_extended_result_codes(opened, 1);
-  sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+  Configure();
 
   // Nothing is written before the checks pass, and closing must not fold a journal into the file or remove it:
   // a damaged file is kept exactly as it was found.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (auto damage = IntegrityCheck()) return damage;
-  if (auto foreign = CheckSchema()) return foreign;
+  if (auto untrusted = CheckTable()) return untrusted;
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   for (const char* setUp : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", CREATE_TABLE}) {
-    if (const int done = sqlite3_exec(opened, setUp, nullptr, nullptr, nullptr); done != SQLITE_OK) {
-      return Classify(done, LastError(), setUp == CREATE_TABLE);
-    }
+    if (const int done = Exec(setUp); done != SQLITE_OK) return Classify(done, LastError(), setUp == CREATE_TABLE);
   }
   if (auto failed = Prepare(SELECT_VALUE, selectValue)) return failed;
   if (auto failed = Prepare(UPSERT_VALUE, upsertValue)) return failed;
   return Prepare(DELETE_ALL, deleteAll);
 }
 
+void SqliteConnection::Configure() {
+  sqlite3* opened = database.get();
+  sqlite3_extended_result_codes(opened, 1);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+  // A function named in the file's schema runs only when it is harmless.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // A CHECK constraint or a foreign key in someone's copy of the table refuses none of the store's writes.
+  Exec("PRAGMA ignore_check_constraints = ON");
+  Exec("PRAGMA foreign_keys = OFF");
+}
+
 std::optional<OpenFailure> SqliteConnection::IntegrityCheck() {
   // The full check, not the quick one: a table whose key index misses a row loses every write to that key, and the
   // file is a few pages.
-  StatementHandle check;
+  SqliteStatement check;
   if (auto failed = Prepare("PRAGMA integrity_check(1)", check)) return failed;
-  if (const int result = sqlite3_step(check.get()); !Stepped(result)) return Classify(result, LastError(), false);
-  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-  const std::string text = verdict ? verdict : "no verdict";
-  if (text == "ok") return std::nullopt;
-  return OpenFailure{true, "check failed: " + text};
+  if (const int result = check.Step(); !Stepped(result)) return Classify(result, LastError(), false);
+  const std::string verdict = check.ColumnText(0);
+  if (verdict == "ok") return std::nullopt;
+  return OpenFailure{true, false, "check failed: " + (verdict.empty() ? std::string("no verdict") : verdict)};
 }
 
-std::optional<OpenFailure> SqliteConnection::CheckSchema() {
-  StatementHandle check;
-  if (auto failed = Prepare(SCHEMA_CHECK, check)) return failed;
-  if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
-  const int columns = sqlite3_column_int(check.get(), 0);
-  const int ours = sqlite3_column_int(check.get(), 1);
-  if (columns == 0) return std::nullopt;  // a new file
-  if (ours != 2) return OpenFailure{true, "its \"settings\" table is not a settings table"};
-  if (auto other = CheckNothingButOurs()) return other;
+std::optional<OpenFailure> SqliteConnection::CheckTable() {
+  const SettingsTableCheck table = CheckSettingsTable(database.get());
+  if (table.result != SQLITE_OK) return Classify(table.result, LastError(), false);
+  if (!table.untrusted.empty()) return OpenFailure{true, false, table.untrusted};
+  if (!table.exists) return std::nullopt;  // a new file
   return CheckWritable();
 }
 
-std::optional<OpenFailure> SqliteConnection::CheckNothingButOurs() {
-  StatementHandle check;
-  if (auto failed = Prepare(ANYTHING_BUT_OURS, check)) return failed;
-  if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW) return Classify(result, LastError(), false);
-  if (sqlite3_column_int(check.get(), 0) == 0) return std::nullopt;
-  return OpenFailure{true, "it holds a trigger, or a \"settings\" table defined otherwise than the game's, that may drop "
-                           "writes"};
-}
-
 std::optional<OpenFailure> SqliteConnection::CheckWritable() {
-  // A table that has the columns but takes no write (a view, another column that must be filled, a trigger that
-  // refuses or drops it) would lose every later write. The trial is rolled back: the file is left as it was found.
-  if (const int begun = sqlite3_exec(database.get(), "SAVEPOINT write_check", nullptr, nullptr, nullptr);
-      begun != SQLITE_OK) {
-    return Classify(begun, LastError(), false);
-  }
+  // A table that passes the checks may still take no write (a value SQLite cannot store there, say). The trial is
+  // rolled back: the file is left as it was found. The write lock is taken first, so that another program's
+  // transaction is waited for rather than run into.
+  if (const int begun = Exec("BEGIN IMMEDIATE"); begun != SQLITE_OK) return Classify(begun, LastError(), false);
   std::optional<OpenFailure> failure = TrialWrite();
-  sqlite3_exec(database.get(), "ROLLBACK TO write_check; RELEASE write_check", nullptr, nullptr, nullptr);
+  Exec("ROLLBACK");
   return failure;
 }
 
 std::optional<OpenFailure> SqliteConnection::TrialWrite() {
-  StatementHandle write;
-  StatementHandle read;
+  SqliteStatement write;
+  SqliteStatement read;
   if (auto failed = Prepare(UPSERT_VALUE, write)) return failed;
   if (auto failed = Prepare(SELECT_VALUE, read)) return failed;
-  BindKey(write.get(), WRITE_CHECK_KEY);
-  sqlite3_bind_int(write.get(), 2, WRITE_CHECK_VALUE);
-  if (const int result = sqlite3_step(write.get()); !Stepped(result)) {
+  write.BindText(1, WRITE_CHECK_KEY);
+  write.BindInt64(2, WRITE_CHECK_VALUE);
+  if (const int result = write.Step(); !Stepped(result)) {
     return Classify(result, "it takes no write: " + LastError(), true);
   }
-  BindKey(read.get(), WRITE_CHECK_KEY);
-  const int result = sqlite3_step(read.get());
+  read.BindText(1, WRITE_CHECK_KEY);
+  const int result = read.Step();
   if (!Stepped(result)) return Classify(result, LastError(), true);
-  if (result != SQLITE_ROW || sqlite3_column_int(read.get(), 0) != WRITE_CHECK_VALUE) {
-    return OpenFailure{true, "it does not keep what is written to it"};
+  if (result != SQLITE_ROW || read.ColumnInt64(0) != WRITE_CHECK_VALUE) {
+    return OpenFailure{true, false, "it does not keep what is written to it"};
   }
   return std::nullopt;
 }
 
-std::optional<OpenFailure> SqliteConnection::Prepare(const char* sql, StatementHandle& statement) {
-  sqlite3_stmt* prepared = nullptr;
-  const int result = sqlite3_prepare_v3(database.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-  statement.reset(prepared);
-  if (result != SQLITE_OK) return Classify(result, LastError(), true);
+std::optional<OpenFailure> SqliteConnection::Prepare(const char* sql, SqliteStatement& statement) {
+  statement = SqliteStatement(database.get(), sql, SQLITE_PREPARE_PERSISTENT);
+  if (!statement.Prepared()) return Classify(statement.PrepareResult(), LastError(), true);
   return std::nullopt;
 }
 
-SqliteConnection::Error SqliteConnection::Read(std::string_view key, std::optional<int>& value) {
-  sqlite3_stmt* statement = selectValue.get();
-  const StatementUse use(statement);
+int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+
+SqliteConnection::Error SqliteConnection::Read(std::string_view key, std::optional<std::int64_t>& value) {
+  const StatementUse use(selectValue);
   value.reset();
-  if (BindKey(statement, key) != SQLITE_OK) return LastError();
-  const int result = sqlite3_step(statement);
+  if (selectValue.BindText(1, key) != SQLITE_OK) return LastError();
+  const int result = selectValue.Step();
   if (!Stepped(result)) return LastError();
-  if (result == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+  if (result == SQLITE_ROW) value = selectValue.ColumnInt64(0);
   return std::nullopt;
 }
 
-SqliteConnection::Error SqliteConnection::Write(std::string_view key, int value) {
-  sqlite3_stmt* statement = upsertValue.get();
-  const StatementUse use(statement);
-  if (BindKey(statement, key) != SQLITE_OK || sqlite3_bind_int(statement, 2, value) != SQLITE_OK) return LastError();
-  if (!Stepped(sqlite3_step(statement))) return LastError();
-  return std::nullopt;
+SqliteConnection::Error SqliteConnection::Write(std::span<const StoredValue> values) {
+  if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return LastError();
+  for (const StoredValue& stored : values) {
+    const StatementUse use(upsertValue);
+    if (upsertValue.BindText(1, stored.key) != SQLITE_OK || upsertValue.BindInt64(2, stored.value) != SQLITE_OK ||
+        !Stepped(upsertValue.Step())) {
+      Error error = LastError();
+      Exec("ROLLBACK");
+      return error;
+    }
+  }
+  if (Exec("COMMIT") == SQLITE_OK) return std::nullopt;
+  Error error = LastError();
+  Exec("ROLLBACK");
+  return error;
 }
 
 SqliteConnection::Error SqliteConnection::Clear() {
-  const StatementUse use(deleteAll.get());
-  if (!Stepped(sqlite3_step(deleteAll.get()))) return LastError();
+  const StatementUse use(deleteAll);
+  if (!Stepped(deleteAll.Step())) return LastError();
   return std::nullopt;
 }
 

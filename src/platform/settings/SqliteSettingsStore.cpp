@@ -1,12 +1,15 @@
 #include "platform/settings/SqliteSettingsStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/OutsideFile.h"
 #include "platform/settings/DamagedFile.h"
 #include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/PlayerSettings.h"
+#include "platform/settings/SalvagedValues.h"
 #include "platform/settings/SqliteConnection.h"
 
 namespace platform {
@@ -23,10 +26,37 @@ std::string Quoted(const fs::path& path) {
   return quoted;
 }
 
+/// Opens a fresh store where a damaged one was, starting it with what could be read from the damaged one.
+std::unique_ptr<SqliteConnection> StartAfresh(const fs::path& path, const fs::path& aside, const std::string& reason) {
+  const std::vector<StoredValue> salvaged = SalvageValues(aside);
+  auto connection = std::make_unique<SqliteConnection>(path.string());
+  if (connection->Failure()) {
+    Log::Error("Settings store " + Quoted(path) + " is damaged (" + reason + ") and is kept as " + Quoted(aside) +
+               ", but a fresh one cannot be created (" + connection->Failure()->reason + ")" + IN_MEMORY_ONLY);
+    return nullptr;
+  }
+  std::string carried = "none of its values could be read";
+  if (!salvaged.empty()) {
+    const std::string values = std::to_string(salvaged.size()) + (salvaged.size() == 1 ? " value" : " values");
+    const auto error = connection->Write(salvaged);
+    carried = error ? "the " + values + " read from it could not be written (" + *error + ")"
+                    : "it starts with the " + values + " that could still be read from it";
+  }
+  Log::Warning("Settings store " + Quoted(path) + " is damaged (" + reason + "); it is kept as " + Quoted(aside) +
+               " and a fresh one is started: " + carried);
+  return connection;
+}
+
 /// Opens `path` as a connection, or returns nothing after logging, once, why it could not be used.
 std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
   if (path.empty()) {
     Log::Error(std::string("Settings store has no file") + IN_MEMORY_ONLY);
+    return nullptr;
+  }
+  // SQLite would wait forever on a FIFO, and read a device without end.
+  if (const std::string kind = NotARegularFile(path); !kind.empty()) {
+    Log::Error("Settings store " + Quoted(path) + " cannot be opened (it is " + kind + ", not a file)" +
+               IN_MEMORY_ONLY);
     return nullptr;
   }
   std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be opened
@@ -48,14 +78,7 @@ std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
                moveError.message() + ")" + IN_MEMORY_ONLY);
     return nullptr;
   }
-  Log::Warning("Settings store " + Quoted(path) + " is damaged (" + failure.reason + "); it is kept as " +
-               Quoted(aside) + " and a fresh one is started");
-
-  connection = std::make_unique<SqliteConnection>(path.string());
-  if (!connection->Failure()) return connection;
-  Log::Error("Settings store " + Quoted(path) + " cannot be created (" + connection->Failure()->reason + ")" +
-             IN_MEMORY_ONLY);
-  return nullptr;
+  return StartAfresh(path, aside, failure.reason);
 }
 
 }  // namespace
@@ -71,20 +94,39 @@ SqliteSettingsStore::SqliteSettingsStore(const fs::path& path) : connection(Open
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) {
-  std::optional<int> value;
+  const auto waiting = std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& v) { return v.key == key; });
+  if (waiting != unsaved.end()) return clamp(key, waiting->value);
+  std::optional<std::int64_t> value;
   if (const auto error = connection->Read(key, value)) {
     Log::Error("Settings store cannot read \"" + std::string(key) + "\" (" + *error + ")");
   }
-  return value.value_or(defaultValue);
+  return value ? clamp(key, *value) : defaultValue;
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
-  if (const auto error = connection->Write(key, value)) {
-    Log::Error("Settings store cannot write \"" + std::string(key) + "\" (" + *error + ")");
+  const auto waiting = std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& v) { return v.key == key; });
+  if (waiting != unsaved.end()) unsaved.erase(waiting);
+  unsaved.push_back({std::string(key), value});
+  if (const auto error = WriteUnsaved()) {
+    Log::Error("Settings store cannot write \"" + std::string(key) + "\" (" + *error +
+               "); it is kept and written as soon as the file takes it");
   }
 }
 
+void SqliteSettingsStore::RetryWrites() {
+  if (unsaved.empty()) return;
+  const std::size_t waiting = unsaved.size();
+  if (!WriteUnsaved()) Log::Info("Settings store has written the " + std::to_string(waiting) + " values that waited");
+}
+
+std::optional<std::string> SqliteSettingsStore::WriteUnsaved() {
+  auto error = connection->Write(unsaved);
+  if (!error) unsaved.clear();
+  return error;
+}
+
 void SqliteSettingsStore::DeleteAll() {
+  unsaved.clear();
   if (const auto error = connection->Clear()) Log::Error("Settings store cannot delete the settings (" + *error + ")");
 }
 

@@ -1,6 +1,8 @@
 #include "platform/settings/TextSettingsStore.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/Log.h"
@@ -13,11 +15,17 @@ bool KeptAsIs(unsigned char c) {
          c == '.';
 }
 
-std::optional<int> ParseInt(const std::string& text) {
-  int value = 0;
+/// The whole number a text spells, at any width: one beyond 64 bits is taken as the nearest 64-bit one, since it
+/// is clamped into the game's 32 afterwards all the same.
+std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
+  std::int64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+  if (text.empty() || stop != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    return text.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+  }
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -42,7 +50,7 @@ std::string TextSettingsStore::Encoded(std::string_view text) {
 int TextSettingsStore::GetInt(std::string_view key, int defaultValue) {
   const std::optional<std::string> text = storage_.Get(StorageKey(key));
   if (!text) return defaultValue;
-  if (const std::optional<int> value = ParseInt(*text)) return *value;
+  if (const std::optional<std::int64_t> value = ParseWholeNumber(*text)) return clamp_(key, *value);
   if (reportedKeys_.emplace(key).second) {
     Log::Warning("Settings store: \"" + std::string(key) + "\" holds \"" + *text +
                  "\", which is no number; it reads as the default");
@@ -51,7 +59,8 @@ int TextSettingsStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 void TextSettingsStore::SetInt(std::string_view key, int value) {
-  if (!storage_.Set(StorageKey(key), std::to_string(value))) {
+  keepsWrites_ = storage_.Set(StorageKey(key), std::to_string(value));
+  if (!keepsWrites_) {
     Log::Error("Settings store cannot write \"" + std::string(key) + "\" (the browser's storage refuses it)");
   }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/TextStorage.h"
+#include "platform/settings/ValueClamp.h"
 
 namespace platform {
 
@@ -15,8 +16,9 @@ namespace platform {
 /// the site's other keys and the other saves are never read, written or deleted. Keys and names are kept byte for
 /// byte: a byte outside letters, digits, "_", "-" and "." is written as "%XX".
 ///
-/// A write is in the storage before SetInt returns; one the storage refuses is logged. A stored text that is not a
-/// whole number in the range of an int (changed by hand) reads as the default and is reported once per key.
+/// A write is in the storage before SetInt returns; one the storage refuses is logged, and KeepsWrites is false until
+/// a later write is taken. A stored text that is not a whole number (changed by hand) reads as the default and is
+/// reported once per key; a whole number beyond 32 bits reads as the nearest (ValueClamp).
 class TextSettingsStore final : public SettingsStore {
  public:
   /// The prefix of the player's own save.
@@ -31,6 +33,7 @@ class TextSettingsStore final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue) override;
   void SetInt(std::string_view key, int value) override;
   void DeleteAll() override;
+  bool KeepsWrites() const override { return keepsWrites_; }
 
  private:
   /// The storage key of a settings key: "KEY_LEVEL" is "hopway:KEY_LEVEL" in the player's save.
@@ -40,6 +43,8 @@ class TextSettingsStore final : public SettingsStore {
   TextStorage& storage_;
   std::string prefix_;
   std::set<std::string, std::less<>> reportedKeys_;  // keys whose text was reported as no number
+  ValueClamp clamp_;
+  bool keepsWrites_ = true;  // the last write was taken
 };
 
 }  // namespace platform

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/OutsideFile.h"
 
 namespace platform {
 namespace {
@@ -35,10 +37,14 @@ class FontFaces {
     if (const auto found = faces_.find(key); found != faces_.end()) return found->second.get();
     const char* file = bold ? kBoldFont : kRegularFont;
     if (!ready_ || unreadable_.contains(file)) return nullptr;
-    FacePointer face(TTF_OpenFont(file, pixelSize), TTF_CloseFont);
+    const std::string* bytes = FontFile(file);
+    FacePointer face(bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                            pixelSize)
+                           : nullptr,
+                     TTF_CloseFont);
     if (!face) {
       unreadable_.insert(file);
-      Log::Error(std::string("Text: cannot open the font ") + file + " (" + TTF_GetError() + ")");
+      if (bytes) Log::Error(std::string("Text: cannot open the font ") + file + " (" + TTF_GetError() + ")");
       return nullptr;
     }
     if (faces_.size() >= kMostFaces) faces_.clear();  // a window dragged through many sizes
@@ -48,6 +54,21 @@ class FontFaces {
  private:
   using FacePointer = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
   static constexpr std::size_t kMostFaces = 32;
+  /// Far past any font of the system's (DejaVu Sans is under a megabyte).
+  static constexpr std::uintmax_t kMaxFontBytes = 32 * 1024 * 1024;
+
+  /// The bytes of a font file, read once as an outside file and kept for the faces that read glyphs from them; nothing
+  /// (reported) when it cannot be read.
+  const std::string* FontFile(const char* file) {
+    if (const auto found = fontFiles_.find(file); found != fontFiles_.end()) return &found->second;
+    std::string error;
+    std::optional<std::string> bytes = ReadOutsideFile(file, {.maxBytes = kMaxFontBytes, .holder = "a font"}, error);
+    if (!bytes) {
+      Log::Error(std::string("Text: cannot open the font ") + file + ": " + error);
+      return nullptr;
+    }
+    return &fontFiles_.emplace(file, std::move(*bytes)).first->second;
+  }
 
   FontFaces() : ready_(TTF_Init() == 0) {
     if (!ready_) Log::Error(std::string("Text: SDL_ttf cannot start (") + TTF_GetError() + ")");
@@ -58,6 +79,7 @@ class FontFaces {
   }
 
   bool ready_;
+  std::map<std::string, std::string> fontFiles_;  // before the faces, which read from them
   std::map<std::pair<bool, int>, FacePointer> faces_;  // by bold and pixel size
   std::set<std::string> unreadable_;
 };

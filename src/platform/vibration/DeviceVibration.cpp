@@ -1,12 +1,12 @@
 #include "platform/vibration/DeviceVibration.h"
 
-#include "platform/vibration/PadRumble.h"
+#include "platform/vibration/Vibrator.h"
 
 namespace platform {
 
 void DeviceVibration::Vibrate(int milliseconds) {
   requested_.push_back(milliseconds);
-  if (milliseconds > 0) RumbleOpenPads(milliseconds);
+  if (milliseconds > 0) VibrateDevice(milliseconds);
 }
 
 }  // namespace platform

@@ -73,6 +73,22 @@ EM_JS(char*, StorageKeys, (const char* prefix), {
   return copy;
 });
 
+// Under storage pressure a browser may clear a site's storage, saves and all, unless the site's storage is
+// persistent. The browser decides (an installed app, a bookmarked site, a granted permission) and may say no
+// without asking the player; either way the saves stay in local storage, and the console says which it is.
+EM_JS(void, AskToKeepStorage, (), {
+  if (!navigator.storage || typeof navigator.storage.persist !== "function") {
+    console.log("Saves: this browser cannot be asked to keep them; it may clear them when it runs short of space");
+    return;
+  }
+  navigator.storage.persisted()
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => console.log(kept ? "Saves: the browser keeps them for good (persistent storage)"
+                                       : "Saves: the browser did not grant persistent storage; it may clear them " +
+                                         "when it runs short of space"),
+            (error) => console.log("Saves: asking to keep them failed (" + error.message + ")"));
+});
+
 /// Takes over a text StorageGet or StorageKeys made.
 std::optional<std::string> Adopt(char* text) {
   if (!text) return std::nullopt;
@@ -89,6 +105,7 @@ class LocalStorageSettings final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue) override { return store_.GetInt(key, defaultValue); }
   void SetInt(std::string_view key, int value) override { store_.SetInt(key, value); }
   void DeleteAll() override { store_.DeleteAll(); }
+  bool KeepsWrites() const override { return store_.KeepsWrites(); }
 
  private:
   std::unique_ptr<LocalStorage> storage_;
@@ -119,6 +136,7 @@ std::vector<std::string> LocalStorage::KeysStartingWith(const std::string& prefi
 
 std::unique_ptr<SettingsStore> OpenPlayerSettings(const std::filesystem::path& named) {
   if (std::unique_ptr<LocalStorage> storage = LocalStorage::Open()) {
+    AskToKeepStorage();
     return std::make_unique<LocalStorageSettings>(
         std::move(storage), named.empty() ? TextSettingsStore::kPrefix : TextSettingsStore::NamedPrefix(named.string()));
   }

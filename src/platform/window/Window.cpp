@@ -1,13 +1,16 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "platform/Browser.h"
 #include "platform/Log.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/ImageFile.h"
 #include "platform/window/WindowManager.h"
 #include "platform/window/WindowSize.h"
 
@@ -36,11 +39,23 @@ void RequestContext(int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
 }
 
+/// The current context draws on the processor rather than a graphics chip (Mesa's llvmpipe and softpipe, SwiftShader).
+bool DrawsInSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer ? renderer : "";
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+         name.find("SwiftShader") != std::string::npos;
+}
+
 /// A window without its icon is still the game's window: a picture that cannot be read is only reported.
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
-  SDL_Surface* icon = IMG_Load(file.string().c_str());
+  std::string error;
+  std::optional<PixelImage> image = gl::ReadImage(file, error);
+  SDL_Surface* icon = image ? SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, 32,
+                                                                 image->width * 4, SDL_PIXELFORMAT_RGBA32)
+                            : nullptr;
   if (!icon) {
-    Log::Warning(file.string() + ": cannot be read as the window icon: " + IMG_GetError());
+    Log::Warning(file.string() + ": cannot be read as the window icon: " + (image ? SDL_GetError() : error));
     return;
   }
   SDL_SetWindowIcon(window, icon);
@@ -78,10 +93,18 @@ Window::Window(const WindowOptions& options) {
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   // Smooth edges where the driver offers them; a hidden window draws into its own multisampled target instead.
   const int attempts[] = {options.hidden ? 0 : 4, 0};
-  for (const int samples : attempts) {
+  // Shown once its context is known to be the one it keeps (see below), so that no window flashes.
+  const bool showLater = !options.hidden && !kInBrowser;
+  if (showLater) flags |= SDL_WINDOW_HIDDEN;
+  const auto create = [&](int samples) {
     RequestContext(samples);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, flags);
+  };
+  int samples = 0;
+  for (const int each : attempts) {
+    samples = each;
+    window_ = create(samples);
     if (window_) break;
   }
   if (!window_) {
@@ -90,9 +113,17 @@ Window::Window(const WindowOptions& options) {
     throw WindowError("no window: " + error);
   }
   context_ = SDL_GL_CreateContext(window_);
+  if (context_ && samples > 1 && showLater && DrawsInSoftware()) {
+    // A software rasterizer pays for every sample of every pixel: 4x multisampling doubled a frame's time on Mesa's
+    // llvmpipe. The window is made again without it. (A page keeps its canvas: the browser chooses its smoothing.)
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    window_ = create(0);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+  }
   if (!context_) {
     const std::string error = SDL_GetError();
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowError("no OpenGL context: " + error);
   }
@@ -100,6 +131,7 @@ Window::Window(const WindowOptions& options) {
   if (options.minimumSize.width > 0 || options.minimumSize.height > 0) {
     SDL_SetWindowMinimumSize(window_, std::max(options.minimumSize.width, 1), std::max(options.minimumSize.height, 1));
   }
+  if (showLater) SDL_ShowWindow(window_);
   // Made as a window first, so that leaving fullscreen has a window to go back to.
   if (options.fullscreen) SetFullscreen(true);
 #ifndef __EMSCRIPTEN__

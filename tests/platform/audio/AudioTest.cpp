@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/settings/LogCapture.h"
+#include "platform/settings/TempDirectory.h"
 #include "support/EngineFixture.h"
 
 using platform::Audio;
@@ -31,6 +38,31 @@ class AudioTest : public testing::Test {
     return heard;
   }
 };
+
+TEST_F(AudioTest, WavAndOggVorbisFilesLoadAsTheSameSound) {
+  const auto wav = audio.LoadClip("Sounds/half_second");
+  const auto vorbis = audio.LoadClip("Sounds/half_second_vorbis");
+  ASSERT_TRUE(wav);
+  ASSERT_TRUE(vorbis);
+  for (const auto* clip : {wav.get(), vorbis.get()}) {
+    SCOPED_TRACE(clip->Path());
+    EXPECT_EQ(clip->GetFormat().sampleFormat, AUDIO_S16SYS);
+    EXPECT_EQ(clip->GetFormat().channels, 1);
+    EXPECT_EQ(clip->GetFormat().frequency, 8000);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);  // the encoder keeps the number of samples
+  }
+  // A lossy copy of the same tone: close to the original, sample by sample.
+  const auto samples = [](const platform::AudioClip& clip) {
+    return reinterpret_cast<const std::int16_t*>(clip.Samples().data());
+  };
+  double difference = 0;
+  double loudness = 0;
+  for (std::size_t i = 0; i < wav->Samples().size() / 2; ++i) {
+    difference += std::abs(samples(*wav)[i] - samples(*vorbis)[i]);
+    loudness += std::abs(samples(*wav)[i]);
+  }
+  EXPECT_LT(difference, 0.2 * loudness);
+}
 
 TEST_F(AudioTest, ASourceFromAFilePlaysItsClipAtItsPitchUntilTheClipIsOver) {
   ASSERT_TRUE(source.Clip());
@@ -102,16 +134,36 @@ TEST_F(AudioTest, AMissingOrBrokenClipIsReportedOnceByPathAndPlaysNothing) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_FALSE(audio.LoadClip("Sounds/missing"));
     EXPECT_FALSE(audio.LoadClip("sounds/BROKEN"));
+    EXPECT_FALSE(audio.LoadClip("sounds/broken_vorbis"));
   }
-  ASSERT_EQ(log.Lines().size(), 2u);
+  ASSERT_EQ(log.Lines().size(), 3u);
   EXPECT_THAT(log.Lines()[0].text, HasSubstr("\"Sounds/missing\""));
   EXPECT_THAT(log.Lines()[1].text, HasSubstr("\"sounds/BROKEN\""));
+  EXPECT_THAT(log.Lines()[2].text, HasSubstr("broken_vorbis.ogg: not a readable Ogg Vorbis file"));
 
   source.SetClip("Sounds/missing");
   source.Play();
   source.PlayOneShot(nullptr);
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_TRUE(audio.Played().empty());
+}
+
+// A sound file is read only when it is a file, and only within its bound, whatever its format: a FIFO under a sound's
+// name is never waited on.
+TEST(AudioFileTest, ASoundThatIsNoFileOrTooLargeIsRefusedByWhatItIs) {
+  platform::testing::TempDirectory data;
+  const std::filesystem::path sounds = data / "Resources" / "Sounds";
+  std::filesystem::create_directories(sounds);
+  ASSERT_EQ(::mkfifo((sounds / "pipe.ogg").c_str(), 0644), 0);
+  platform::testing::WriteFile(sounds / "huge.wav", "");
+  std::filesystem::resize_file(sounds / "huge.wav", platform::AudioClip::kMaxFileBytes + 1);  // sparse
+  testing_support::EngineFixture fixture(data.Path());
+  platform::testing::LogCapture log;
+  EXPECT_FALSE(fixture.GetEngine().GetAudio().LoadClip("Sounds/pipe"));
+  EXPECT_FALSE(fixture.GetEngine().GetAudio().LoadClip("Sounds/huge"));
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("pipe.ogg is a FIFO, not a file"));
+  EXPECT_THAT(log.Lines()[1].text, HasSubstr("huge.wav: is 33554433 bytes, more than the 33554432 bytes a sound may have"));
 }
 
 TEST_F(AudioTest, PitchIsHeldToItsRange) {

@@ -2,6 +2,7 @@
 // never one of two files that the path would name alike.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -70,6 +71,29 @@ TEST_F(ResourcePathTest, NoPathLeavesTheDataFolderByItsStepsOrThroughALink) {
     SCOPED_TRACE(each.path);
     EXPECT_THAT(Load(resources, each.path), HasSubstr(each.said));
   }
+}
+
+// What stands where a file should and is none is named for what it is, never waited on nor taken for nothing there:
+// a FIFO named as a template would hang the game, a folder named as one would read as no such resource.
+TEST_F(ResourcePathTest, WhatIsNoFileIsNamedForWhatItIsAndRefused) {
+  const std::filesystem::path templates = Data() / "Resources/templates";
+  ASSERT_EQ(::mkfifo((templates / "Pipe.json").c_str(), 0644), 0);
+  std::filesystem::create_directory(templates / "Folder.json");
+  Link("data/Resources/templates/Gone.json", templates / "nothing.json");
+  Link("data/Resources/templates/Zero.json", "/dev/zero");
+  const std::pair<const char*, std::string> cases[] = {
+      {"templates/Pipe", (templates / "Pipe.json").string() + " is a FIFO, not a file"},
+      {"templates/Folder", (templates / "Folder.json").string() + " is a folder, not a file"},
+      {"templates/Gone", (templates / "Gone.json").string() + " is a symbolic link that leads nowhere"},
+      {"templates/Zero", (templates / "Zero.json").string() + " leads out of"},
+  };
+  Resources resources(Data(), registry);
+  for (const auto& [path, said] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(Load(resources, path), HasSubstr(said));
+    EXPECT_THROW(resources.Find(path), LoadError);
+  }
+  EXPECT_EQ(resources.Find("templates"), std::nullopt) << "a folder of resources is no resource";
 }
 
 TEST_F(ResourcePathTest, ADataFolderReachedThroughALinkIsTheFolderItLeadsTo) {

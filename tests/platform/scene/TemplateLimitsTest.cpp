@@ -94,7 +94,7 @@ TEST(TemplateLimitsTest, AreHeldWithTheFileNamed) {
       {"FileTooLarge",
        {{"Large", R"({"name":")" + std::string(TemplateLimits::kFileBytes, 'x') + R"("})"}},
        "Large",
-       "bytes, more than the 4194304 a template may have"},
+       "bytes, more than the 4194304 bytes a template may have"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

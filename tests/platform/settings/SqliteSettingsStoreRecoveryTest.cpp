@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -56,14 +58,40 @@ void MakeSettingsTableThatDropsUpdates(const fs::path& file) {
       "CREATE TRIGGER drop_updates BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END");
 }
 
-void MakeSettingsTableThatRefusesLargeValues(const fs::path& file) {
+// The table takes a value only while no other key has it: a second key at the same level would be refused.
+void MakeSettingsTableWithAUniqueValue(const fs::path& file) {
   testing::RawDatabase(file).Exec(
-      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CHECK (value < 2))");
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE UNIQUE INDEX u ON settings(value); INSERT INTO settings VALUES ('KEY_LEVEL', 2)");
 }
 
-void MakeSettingsTableThatIgnoresAConflict(const fs::path& file) {
+void MakeSettingsTableWithAPartialIndex(const fs::path& file) {
   testing::RawDatabase(file).Exec(
-      "CREATE TABLE settings (key TEXT PRIMARY KEY ON CONFLICT IGNORE NOT NULL, value INTEGER NOT NULL)");
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE INDEX p ON settings(value) WHERE value > 0");
+}
+
+void MakeSettingsTableWithAnIndexOnAnExpression(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+      "CREATE INDEX e ON settings(length(key) / value)");
+}
+
+void MakeSettingsTableWithAGeneratedColumn(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL, twice AS (value * 2))");
+}
+
+void MakeSettingsTableWithATextValue(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+      "INSERT INTO settings VALUES ('KEY_SOUND', 'off')");
+}
+
+void MakeSettingsTableKeyedOnBothColumns(const fs::path& file) {
+  testing::RawDatabase(file).Exec(
+      "CREATE TABLE settings (key TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (key, value));"
+      "INSERT INTO settings VALUES ('KEY_LEVEL', 6)");
 }
 
 // Found by the settings fuzz target: a settings file whose key index misses the row of "KEY_LEVEL", so that a
@@ -100,6 +128,7 @@ struct DamagedCase {
   const char* name;
   std::function<void(const fs::path&)> damage;
   bool withSideFiles;  // stale "-wal" and "-shm" files lie beside it
+  std::map<std::string, int> readable = {};  // the values the fresh store starts with, read from the damaged one
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
@@ -110,7 +139,7 @@ class DamagedSettingsFile : public ::testing::TestWithParam<DamagedCase> {
   const fs::path file = folder / "settings.db";
 };
 
-TEST_P(DamagedSettingsFile, IsReportedOnceSetAsideWholeAndReplacedByAFreshStore) {
+TEST_P(DamagedSettingsFile, IsReportedOnceSetAsideWholeAndReplacedByAFreshStoreWithItsReadableValues) {
   GetParam().damage(file);
   if (GetParam().withSideFiles) {
     testing::WriteFile(folder / "settings.db-wal", "stale journal");
@@ -124,8 +153,15 @@ TEST_P(DamagedSettingsFile, IsReportedOnceSetAsideWholeAndReplacedByAFreshStore)
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, "warning");
     EXPECT_NE(log.Lines()[0].text.find(file.string()), std::string::npos) << log.Lines()[0].text;
+    const std::string carried = GetParam().readable.empty()
+                                    ? "none of its values could be read"
+                                    : "starts with the " + std::to_string(GetParam().readable.size()) + " value";
+    EXPECT_NE(log.Lines()[0].text.find(carried), std::string::npos) << log.Lines()[0].text;
     EXPECT_TRUE(store.IsPersistent());
-    EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 1);
+    for (const auto& [key, value] : GetParam().readable) EXPECT_EQ(store.GetInt(key, -1), value) << key;
+    if (GetParam().readable.empty()) {
+      EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 1);
+    }
     store.SetInt("KEY_LEVEL", 5);
   }
 
@@ -152,16 +188,86 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotADatabaseWithSideFiles",
                     [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
-        DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false},
+        DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false,
+                    {{"KEY_LEVEL", 4}}},
         DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
-        DamagedCase{"SettingsTableThatDropsUpdates", MakeSettingsTableThatDropsUpdates, false},
-        DamagedCase{"SettingsTableThatRefusesLargeValues", MakeSettingsTableThatRefusesLargeValues, false},
-        DamagedCase{"SettingsTableThatIgnoresAConflict", MakeSettingsTableThatIgnoresAConflict, false},
+        DamagedCase{"SettingsTableThatDropsUpdates", MakeSettingsTableThatDropsUpdates, false, {{"KEY_JUMPED", 0}}},
+        DamagedCase{"SettingsTableWithAUniqueValue", MakeSettingsTableWithAUniqueValue, false, {{"KEY_LEVEL", 2}}},
+        DamagedCase{"SettingsTableWithAPartialIndex", MakeSettingsTableWithAPartialIndex, false},
+        DamagedCase{"SettingsTableWithAnIndexOnAnExpression", MakeSettingsTableWithAnIndexOnAnExpression, false},
+        DamagedCase{"SettingsTableWithAGeneratedColumn", MakeSettingsTableWithAGeneratedColumn, false},
+        DamagedCase{"SettingsTableWithATextValue", MakeSettingsTableWithATextValue, false},
+        DamagedCase{"SettingsTableKeyedOnBothColumns", MakeSettingsTableKeyedOnBothColumns, false,
+                    {{"KEY_LEVEL", 6}}},
         DamagedCase{"SettingsView", MakeSettingsView, false},
         DamagedCase{"UpperCaseSettingsTableWithAnotherRequiredColumn",
                     MakeUpperCaseSettingsTableWithAnotherRequiredColumn, false},
-        DamagedCase{"KeyIndexThatMissesARow", CopyFileWithAKeyIndexThatMissesARow, false},
+        DamagedCase{"KeyIndexThatMissesARow", CopyFileWithAKeyIndexThatMissesARow, false, {{"KEY_LEVEL", 4}}},
         DamagedCase{"DamagedPage", MakeDamagedPage, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tables made otherwise than the game makes its own, which keep every write all the same: the store takes them as
+// they are, whatever text they were created with.
+struct TrustedCase {
+  const char* name;
+  const char* schema;
+};
+
+void PrintTo(const TrustedCase& c, std::ostream* out) { *out << c.name; }
+
+class TrustedSettingsFile : public ::testing::TestWithParam<TrustedCase> {
+ protected:
+  testing::TempDirectory folder;
+  const fs::path file = folder / "settings.db";
+};
+
+TEST_P(TrustedSettingsFile, IsKeptAndKeepsEveryWrite) {
+  {
+    testing::RawDatabase made(file);
+    made.Exec(GetParam().schema);
+    made.Exec("INSERT INTO settings (key, value) VALUES ('KEY_LEVEL', 3), ('KEY_BEST_SCORE', 3)");
+  }
+  {
+    testing::LogCapture log;
+    SqliteSettingsStore store(file);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 3);
+    store.SetInt("KEY_LEVEL", 4);
+    store.SetInt("KEY_BEST_SCORE", 4);  // the same value under two keys
+    store.SetInt("KEY_TIME_USE_LIFE", INT_MAX);
+    store.SetInt("KEY_DAY", 0);
+  }
+  SqliteSettingsStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("KEY_LEVEL", 1), 4);
+  EXPECT_EQ(reopened.GetInt("KEY_BEST_SCORE", 0), 4);
+  EXPECT_EQ(reopened.GetInt("KEY_TIME_USE_LIFE", 0), INT_MAX);
+  EXPECT_EQ(reopened.GetInt("KEY_DAY", 1), 0);
+  EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TrustedSettingsFile,
+    ::testing::Values(
+        TrustedCase{"NoSpaceBeforeTheBracket",
+                    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"},
+        TrustedCase{"LowerCaseAndQuoted",
+                    "create table \"settings\" (\"key\" text primary key not null, \"value\" integer not null)"},
+        TrustedCase{"OtherSpellingsOfTheTypes", "CREATE TABLE Settings (KEY VARCHAR(64) PRIMARY KEY, VALUE INT)"},
+        TrustedCase{"WithoutRowid",
+                    "CREATE TABLE settings (key TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (key)) WITHOUT ROWID"},
+        TrustedCase{"Strict", "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT"},
+        TrustedCase{"ACheckConstraint",
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CHECK (value < 4))"},
+        TrustedCase{"AConflictClauseOnTheKey",
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY ON CONFLICT IGNORE NOT NULL, value INTEGER NOT NULL)"},
+        TrustedCase{"AForeignKey", "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER REFERENCES missing (id))"},
+        TrustedCase{"AnIndexOnTheValueAndAUniqueOneOnTheKey",
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                    "CREATE INDEX by_value ON settings (value); CREATE UNIQUE INDEX by_key ON settings (key)"},
+        TrustedCase{"ATriggerOnAnotherTable",
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                    "CREATE TABLE other (x); CREATE TRIGGER elsewhere AFTER INSERT ON other BEGIN SELECT 1; END"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DamagedSettingsFileTest, ALaterDamagedFileNeverOverwritesAnEarlierOne) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <optional>
+#include <thread>
 
 #include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/LogCapture.h"
@@ -72,7 +76,8 @@ TEST_F(SqliteSettingsStoreTest, EachWriteWaitsForTheDiskBeforeTheCallReturns) {
   EXPECT_GE(disk.Syncs(), syncsBefore + 1) << "delete all";
 }
 
-TEST_F(SqliteSettingsStoreTest, FailedWriteIsLoggedAndTheStoreCarriesOn) {
+// A write the file does not take is not lost: it reads as written, and is made once the file takes writes again.
+TEST_F(SqliteSettingsStoreTest, AWriteTheFileRefusesWaitsAndIsMadeOnceTheFileTakesWritesAgain) {
   SqliteSettingsStore store(file);
   store.SetInt("KEY_LEVEL", 2);
   testing::RawDatabase other(file);
@@ -82,12 +87,75 @@ TEST_F(SqliteSettingsStoreTest, FailedWriteIsLoggedAndTheStoreCarriesOn) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, "error");
   EXPECT_NE(log.Lines()[0].text.find("\"KEY_LEVEL\""), std::string::npos) << log.Lines()[0].text;
-  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 2);
+  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 3);
+  EXPECT_FALSE(store.KeepsWrites());
 
   other.Exec("COMMIT");
-  store.SetInt("KEY_LEVEL", 3);
-  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 3);
-  EXPECT_EQ(log.Lines().size(), 1u);
+  store.RetryWrites();
+  EXPECT_TRUE(store.KeepsWrites());
+  EXPECT_EQ(other.Query("SELECT value FROM settings WHERE key = 'KEY_LEVEL'"), "3");
+  EXPECT_EQ(SqliteSettingsStore(file).GetInt("KEY_LEVEL", 1), 3);
+}
+
+// Another program's transaction is waited for when the file is opened: a lock is no reason to play a session
+// unsaved.
+TEST_F(SqliteSettingsStoreTest, OpeningWaitsForAnotherProgramsWriteToEnd) {
+  SqliteSettingsStore(file).SetInt("KEY_LEVEL", 4);
+  testing::RawDatabase other(file);
+  other.Exec("BEGIN IMMEDIATE; INSERT INTO settings VALUES ('KEY_DAY', 0)");
+  std::thread commitLater([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well inside the store's patience
+    other.Exec("COMMIT");
+  });
+  SqliteSettingsStore store(file);
+  commitLater.join();
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("KEY_LEVEL", 1), 4);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+}
+
+// Two copies of the store on one file, one writing all the while (a write every millisecond, far more often than a
+// game writes) and the other opened again and again: each opening gets the file, and every write of both is there.
+TEST_F(SqliteSettingsStoreTest, StoresOpenedWhileAnotherWritesEachGetTheFile) {
+  SqliteSettingsStore writer(file);
+  std::atomic<bool> done = false;
+  int written = 0;
+  std::thread writing([&] {
+    while (!done) {
+      writer.SetInt("KEY_WRITER", ++written);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  int memorySessions = 0;
+  constexpr int OPENINGS = 60;
+  for (int opening = 1; opening <= OPENINGS; ++opening) {
+    SqliteSettingsStore store(file);
+    if (!store.IsPersistent()) ++memorySessions;
+    store.SetInt("KEY_OPENINGS", opening);
+  }
+  done = true;
+  writing.join();
+  EXPECT_EQ(memorySessions, 0);
+  SqliteSettingsStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("KEY_OPENINGS", 0), OPENINGS);
+  EXPECT_EQ(reopened.GetInt("KEY_WRITER", 0), written);
+}
+
+// The file keeps 64 bits; the game counts in 32. What lies beyond reads as the nearest value the game can count, never
+// wrapped into another: a best score of 4294967301 is not a best of 5 for the next game over to overwrite.
+TEST_F(SqliteSettingsStoreTest, AValueBeyond32BitsReadsAsTheNearestAndIsReportedOncePerKey) {
+  SqliteSettingsStore(file).SetInt("KEY_LEVEL", 1);
+  testing::RawDatabase(file).Exec(
+      "INSERT INTO settings VALUES ('KEY_BEST_SCORE', 4294967301), ('KEY_TIME_USE_LIFE', -4294967301)");
+  SqliteSettingsStore store(file);
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(store.GetInt("KEY_BEST_SCORE", 0), INT_MAX);
+    EXPECT_EQ(store.GetInt("KEY_TIME_USE_LIFE", 0), INT_MIN);
+  }
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Lines()[0].level, "warning");
+  EXPECT_NE(log.Lines()[0].text.find("\"KEY_BEST_SCORE\" holds 4294967301"), std::string::npos)
+      << log.Lines()[0].text;
 }
 
 TEST(DefaultSettingsPathTest, IsSettingsDbInTheGamesPreferenceFolder) {

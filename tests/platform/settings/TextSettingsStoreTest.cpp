@@ -52,7 +52,7 @@ TEST_F(TextSettingsStoreTest, ANamedSaveAndThePlayersOwnKeepApart) {
 }
 
 TEST_F(TextSettingsStoreTest, ATextThatIsNoIntReadsAsTheDefaultAndIsReportedOncePerKey) {
-  for (const char* text : {"", "abc", "12abc", " 5", "+5", "1.5", "0x10", "2147483648", "-2147483649"}) {
+  for (const char* text : {"", "abc", "12abc", " 5", "+5", "1.5", "0x10", "-", "9e9"}) {
     storage.texts["hopway:KEY_LEVEL"] = text;
     EXPECT_EQ(store.GetInt("KEY_LEVEL", 7), 7) << '"' << text << '"';
   }
@@ -64,14 +64,35 @@ TEST_F(TextSettingsStoreTest, ATextThatIsNoIntReadsAsTheDefaultAndIsReportedOnce
   EXPECT_THAT(log.Lines()[1].text, HasSubstr("\"KEY_DAY\" holds \"day\""));
 }
 
+// A number written by hand beyond what the game counts in reads as the nearest it can count, never as the default
+// or wrapped: a huge best score stays the best.
+TEST_F(TextSettingsStoreTest, ANumberBeyond32BitsReadsAsTheNearestAndIsReportedOncePerKey) {
+  const std::pair<const char*, int> cases[] = {{"2147483648", INT_MAX},
+                                               {"4294967301", INT_MAX},
+                                               {"123456789012345678901234567890", INT_MAX},
+                                               {"-2147483649", INT_MIN},
+                                               {"-123456789012345678901234567890", INT_MIN}};
+  for (const auto& [text, read] : cases) {
+    storage.texts["hopway:KEY_BEST_SCORE"] = text;
+    EXPECT_EQ(store.GetInt("KEY_BEST_SCORE", 0), read) << text;
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_THAT(log.Lines()[0].text, HasSubstr("\"KEY_BEST_SCORE\" holds 2147483648"));
+}
+
 TEST_F(TextSettingsStoreTest, AWriteTheStorageRefusesIsLoggedAndTheOldValueStays) {
   store.SetInt("KEY_BEST_SCORE", 40);
   storage.refuseWrites = true;
   store.SetInt("KEY_BEST_SCORE", 41);
   EXPECT_EQ(store.GetInt("KEY_BEST_SCORE", 0), 40);
+  EXPECT_FALSE(store.KeepsWrites());
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, "error");
   EXPECT_THAT(log.Lines()[0].text, HasSubstr("cannot write \"KEY_BEST_SCORE\""));
+
+  storage.refuseWrites = false;
+  store.SetInt("KEY_BEST_SCORE", 42);
+  EXPECT_TRUE(store.KeepsWrites());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/LevelDataFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -81,12 +82,14 @@ TEST_F(LevelDataFileTest, AnUnusableFileIsAnErrorNamingTheFileAndTheMember) {
   WriteFile(folder / "broken.json", R"([{"CountPlaforms":3)");
   WriteFile(folder / "wrong.json", R"([{"Platforms":[{"IsLie":"no"}]}])");
   WriteFile(folder / "large.json", "[" + std::string(MAX_RECORD_LIST_BYTES, ' ') + "]");  // not read to the end
+  ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0644), 0);  // would wait for a writer for ever
   const struct {
     std::filesystem::path file;
     const char* message;
   } cases[] = {
       {folder / "missing.json", "cannot be opened"},
-      {folder.Path(), "cannot be read"},
+      {folder.Path(), "is a folder, not a file"},
+      {folder / "fifo.json", "is a FIFO, not a file"},
       {folder / "broken.json", "not valid JSON"},
       {folder / "wrong.json", R"([0].Platforms[0].IsLie: expected true or false, found "no")"},
       {folder / "large.json", "more than the 8388608 bytes a record list may have"},

@@ -3,12 +3,53 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "platform/OutsideFile.h"
 
 namespace platform::gl {
+namespace {
+
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The signature, then the first chunk, which is the header: its length, "IHDR", the width and the height.
+constexpr std::size_t kHeaderEnd = 24;
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckImageHeader(std::string_view bytes) {
+  if (bytes.size() < kHeaderEnd || std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) != 0 ||
+      bytes.substr(12, 4) != "IHDR") {
+    return "is not a PNG picture";
+  }
+  const std::uint32_t width = BigEndian(bytes, 16);
+  const std::uint32_t height = BigEndian(bytes, 20);
+  const auto pixels = std::uint64_t{width} * height;  // two 32-bit sides fit 64 bits unsigned, not signed
+  if (width > ImageLimits::kSide || height > ImageLimits::kSide || pixels > ImageLimits::kPixels) {
+    return "is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than a picture may have (" +
+           std::to_string(ImageLimits::kPixels) + " pixels, " + std::to_string(ImageLimits::kSide) + " to a side)";
+  }
+  return std::nullopt;
+}
 
 std::optional<PixelImage> ReadImage(const std::filesystem::path& file, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  const std::optional<std::string> bytes =
+      ReadOutsideFile(file, {.maxBytes = ImageLimits::kFileBytes, .holder = "a picture"}, error);
+  if (!bytes) return std::nullopt;
+  if (auto refusal = CheckImageHeader(*bytes)) {
+    error = std::move(*refusal);
+    return std::nullopt;
+  }
+  SDL_Surface* loaded =
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
   if (!rgba) {

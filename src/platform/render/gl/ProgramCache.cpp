@@ -3,9 +3,10 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
+
+#include "platform/OutsideFile.h"
 
 namespace platform::gl {
 namespace {
@@ -48,9 +49,13 @@ std::uint64_t ProgramCache::Key(std::initializer_list<std::string_view> parts) {
 
 std::optional<ProgramBinary> ProgramCache::Load(std::string_view name, std::uint64_t key) const {
   if (folder_.empty()) return std::nullopt;
-  std::ifstream in(File(name), std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Bounded and only from a regular file: a folder, a FIFO, a device or a link under the name reads as no binary
+  // (and is replaced by the next Store), never as an error, a wait or a read without end.
+  std::string error;
+  const std::optional<std::string> read =
+      ReadOutsideFile(File(name), {.maxBytes = kHeaderSize + kLargestBinary, .refuseLinks = true}, error);
+  if (!read) return std::nullopt;
+  const std::string& content = *read;
   if (content.size() < kHeaderSize || std::memcmp(content.data(), kMagic.data(), kMagic.size()) != 0) {
     return std::nullopt;
   }
@@ -78,6 +83,7 @@ bool ProgramCache::Store(std::string_view name, std::uint64_t key, const Program
   const std::filesystem::path file = File(name);
   std::filesystem::path partial = file;
   partial += ".partial";
+  std::filesystem::remove(partial, error);  // whatever a crash or someone else left there, a FIFO even
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     if (!out.write(content.data(), static_cast<std::streamsize>(content.size())) || !out.flush()) {
@@ -86,6 +92,8 @@ bool ProgramCache::Store(std::string_view name, std::uint64_t key, const Program
       return false;
     }
   }
+  // A rename takes the place of a file, a link or a FIFO; an empty folder of the name must go first.
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, error))) std::filesystem::remove(file, error);
   std::filesystem::rename(partial, file, error);
   if (!error) return true;
   std::filesystem::remove(partial, error);

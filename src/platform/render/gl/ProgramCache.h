@@ -18,7 +18,9 @@ struct ProgramBinary {
 
 /// Linked programs kept in a folder between runs, one file a program, so that a later start skips compiling and
 /// linking. Each file carries the key of the sources and the driver it was made from; a file that is missing,
-/// short, damaged or made from other sources reads as none, and the program is built from its sources again.
+/// short, damaged, larger than any program or made from other sources reads as none, and so does anything under its
+/// name that is not a regular file (a folder, a FIFO, a device, a symbolic link): the program is built from its
+/// sources again, and the next Store puts a file in its place.
 /// Nothing here is ever an error the player sees: a cache that cannot be read or written is only slower.
 class ProgramCache {
  public:

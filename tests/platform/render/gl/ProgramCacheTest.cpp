@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -64,6 +65,40 @@ TEST_F(ProgramCacheTest, AFolderThatCannotBeMadeStoresNothing) {
   const ProgramCache blocked(folder / "file" / "shaders");
   EXPECT_FALSE(blocked.Store("lit", key, binary));
   EXPECT_FALSE(blocked.Load("lit", key));
+}
+
+// Whatever stands under a program's name that is not one of its files reads as no program, at once and without
+// reading it, and the next program stored takes its place.
+TEST_F(ProgramCacheTest, WhatIsNoFileUnderTheNameReadsAsNoneAndIsReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
+      {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+      {"a link to a device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a link to a program",
+       [this](const std::filesystem::path& file) {
+         ASSERT_TRUE(cache.Store("flat", key, binary));
+         std::filesystem::create_symlink(folder / "shaders" / "program-flat.bin", file);
+       }},
+      {"a file far larger than any program",
+       [](const std::filesystem::path& file) {
+         WriteFile(file, "");
+         std::filesystem::resize_file(file, std::uintmax_t{1} << 30);  // sparse: costs the disk nothing
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::filesystem::remove_all(folder / "shaders");
+    std::filesystem::create_directories(folder / "shaders");
+    each.make(File());
+    EXPECT_FALSE(cache.Load("lit", key));
+    ASSERT_TRUE(cache.Store("lit", key, binary));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+    EXPECT_EQ(cache.Load("lit", key), binary);
+  }
 }
 
 }  // namespace

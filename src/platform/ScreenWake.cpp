@@ -1,0 +1,13 @@
+#include "platform/ScreenWake.h"
+
+namespace platform {
+
+void ScreenWake::KeepOn(bool on) {
+  if (on == keptOn_) return;
+  keptOn_ = on;
+  OnKeepOnChanged(on);
+}
+
+void ScreenWake::OnKeepOnChanged(bool) {}
+
+}  // namespace platform
