@@ -6,7 +6,8 @@
 set(HOPWAY_WEB_PREFIX "" CACHE PATH "The prefix scripts/web builds the browser's libraries into")
 set(HOPWAY_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "The folder the page's files are written to")
 
-set(HOPWAY_SOURCES_LEFT_OUT "/platform/settings/Sqlite|/platform/desktop/")
+# The SQLite store and its pieces are the desktop's, as is src/platform/desktop/.
+set(HOPWAY_SOURCES_LEFT_OUT "/platform/settings/(Sqlite|SettingsTable|SalvagedValues)|/platform/desktop/")
 
 # The game throws and catches LoadError: JavaScript-based exceptions, which this toolchain has.
 add_compile_options(-fexceptions)

@@ -32,13 +32,23 @@ platform::Vec3 GridPlace(platform::Vec3 point) {
 
 bool SamePlace(platform::Vec3 a, platform::Vec3 b) { return std::abs(a.x - b.x) < 1 && std::abs(a.z - b.z) < 1; }
 
+/// The run's seed, scrambled: the runs of a report take seeds one after another, and the generator's draws at the
+/// same place in the streams of neighbouring seeds are not independent enough for a model that draws at the same
+/// moments of every run.
+std::uint32_t Scrambled(std::uint32_t seed) {
+  std::uint64_t mixed = seed + 0x9E3779B97F4A7C15ull;  // splitmix64
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<std::uint32_t>(mixed ^ (mixed >> 31));
+}
+
 World* LevelWorld(const Main& main) { return dynamic_cast<World*>(main.GetWorldController()); }
 
 }  // namespace
 
 void PlayerModel::Configure(const PlayerSkill& playing, std::uint32_t seed) {
   skill = playing;
-  random.Seed(seed);
+  random.Seed(Scrambled(seed));
   record.skill = std::string(skill.name);
 }
 

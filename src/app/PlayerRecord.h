@@ -10,7 +10,7 @@ namespace app {
 struct PlayerRecord {
   /// The game's tap buffer, in game seconds: a lost press made no earlier than this before its landing is one that
   /// the buffer takes.
-  static constexpr double kTapBuffer = 0.12;
+  static constexpr double kTapBuffer = 0.15;
 
   std::string skill;
   int level = 0;

@@ -7,7 +7,7 @@
 namespace platform {
 
 /// Keeps the screen from dimming and locking while the player watches it without touching it: a screen wake lock in
-/// the browser, the screen saver held off on the desktop. The application adds the one of its build
+/// the browser; on the desktop SDL holds the screen saver off all along. The application adds the one of its build
 /// (MakeScreenWake) to the engine; where the device offers no such thing, or refuses it, asking does nothing.
 class ScreenWake : public EngineService {
  public:

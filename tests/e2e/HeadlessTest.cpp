@@ -246,7 +246,15 @@ TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
     streams.log = platform::testing::ReadFile(e2e::PreferenceFolderIn(folder) / "hopway.log");
     return streams;
   };
-  const Streams quiet = run("--headless --autoplay --frames 36000");
+  // Endless, where the camera's speed-ups go on into a raised time scale, whose frames read as a low rate.
+  const std::filesystem::path endless = folder / "endless.db";
+  {
+    platform::SqliteSettingsStore store(endless);
+    GameSettings settings(store);
+    settings.SaveLevel(20);
+    settings.SaveLevel();
+  }
+  const Streams quiet = run("--headless --autoplay --frames 36000 --settings " + endless.string());
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_THAT(quiet.output, MatchesRegex("summary frames=36000 [^\n]*\n"));
   EXPECT_LE(quiet.errors.size(), 5u);

@@ -1,13 +1,17 @@
 // The shipped screens laid out at every shape a player may give them, from a tall phone (9:19.5) to a wide monitor
 // (16:9) and the smallest window: on each, no two visible texts, buttons or panels intersect (but for a panel and
-// what it holds), each lies on the screen, and each text is set inside its own rectangle.
+// what it holds), each lies on the screen, and each text is set inside its own rectangle. The notice that the game
+// is not being saved, which may show over any of them, is laid out with each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameScene.h"
+#include "app/SaveNotice.h"
 #include "core/GameSettings.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -35,10 +39,11 @@ const PixelSize kSizes[] = {
     {1000, 1000}, {1280, 1024}, {1024, 768}, {1366, 768}, {1280, 720}, {1920, 1080},
 };
 
-/// Something the player reads or taps, where it is drawn.
+/// Something the player reads or taps, where it is drawn: a node of the interface, or else what `name` says.
 struct Item {
   const Node* node;
   PixelRect rect;
+  std::string name;
 };
 
 /// Rectangles that share more than the rounding of their edges.
@@ -48,16 +53,23 @@ bool Intersect(const PixelRect& a, const PixelRect& b) {
          b.y + kRounding < a.y + a.height;
 }
 
-bool IsWithin(const Node& node, const Node& container) {
-  for (const Node* at = &node; at; at = at->Parent()) {
-    if (at == &container) return true;
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+bool IsWithin(const Node* node, const Node* container) {
+  if (!node || !container) return false;
+  for (const Node* at = node; at; at = at->Parent()) {
+    if (at == container) return true;
   }
   return false;
 }
 
 std::string Describe(const Item& item) {
   const auto& r = item.rect;
-  return item.node->Path() + " at " + std::to_string(static_cast<int>(r.x)) + ", " +
+  return (item.node ? item.node->Path() : item.name) + " at " + std::to_string(static_cast<int>(r.x)) + ", " +
          std::to_string(static_cast<int>(r.y)) + " size " + std::to_string(static_cast<int>(r.width)) + " x " +
          std::to_string(static_cast<int>(r.height));
 }
@@ -75,6 +87,9 @@ bool HoldsAnItem(const Node& node) {
 
 class LayoutTest : public testing::Test, protected e2e::GameScene {
  protected:
+  // A store in memory keeps nothing for good: the notice shows throughout.
+  LayoutTest() : notice(GetEngine().AddService(std::make_unique<app::SaveNotice>(Store()))) {}
+
   /// What the player sees of the interface now, back to front: the texts that say something, the buttons, and the
   /// panels that hold them. What a full-screen cover (a dimmed menu) hides behind it is not seen.
   std::vector<Item> Visible() {
@@ -96,9 +111,17 @@ class LayoutTest : public testing::Test, protected e2e::GameScene {
         const auto* button = node.GetComponent<platform::Button>();
         if ((text && text->Enabled() && !text->GetText().empty()) || (button && button->Enabled()) ||
             (shown && !wholeScreen && HoldsAnItem(node))) {
-          items.push_back({&node, rect});
+          items.push_back({&node, rect, {}});
         }
       });
+    }
+    if (notice.Showing()) {
+      std::vector<platform::UiQuad> quads;
+      notice.DrawOverlay(screen, quads);
+      // Its backing and the line on it, as one.
+      PixelRect whole = quads.empty() ? PixelRect{} : quads.front().rect;
+      for (const platform::UiQuad& quad : quads) whole = Union(whole, quad.rect);
+      items.push_back({nullptr, whole, "the save notice"});
     }
     return items;
   }
@@ -124,7 +147,7 @@ class LayoutTest : public testing::Test, protected e2e::GameScene {
           << Describe(items[i]) << " is not wholly on the screen";
       ExpectTextFits(items[i]);
       for (std::size_t j = i + 1; j < items.size(); ++j) {
-        if (IsWithin(*items[i].node, *items[j].node) || IsWithin(*items[j].node, *items[i].node)) continue;
+        if (IsWithin(items[i].node, items[j].node) || IsWithin(items[j].node, items[i].node)) continue;
         EXPECT_FALSE(Intersect(items[i].rect, items[j].rect)) << Describe(items[i]) << " meets " << Describe(items[j]);
       }
     }
@@ -132,6 +155,7 @@ class LayoutTest : public testing::Test, protected e2e::GameScene {
 
   /// A text's lines, set as they are drawn, lie inside its rectangle.
   void ExpectTextFits(const Item& item) {
+    if (!item.node) return;
     const auto* text = item.node->GetComponent<platform::Text>();
     if (!text || text->GetText().empty()) return;
     const float factor =
@@ -146,6 +170,8 @@ class LayoutTest : public testing::Test, protected e2e::GameScene {
   }
 
   void Show(const std::string& overlayPath) { Overlay(overlayPath).SetActive(true); }
+
+  app::SaveNotice& notice;
 };
 
 TEST_F(LayoutTest, TheMainMenuAndTheSettings) {

@@ -317,8 +317,9 @@ async function main() {
 }
 
 async function run(browser) {
-  await check("the page sizes its canvas by the device pixel ratio and opens on the menu", async () => {
-    const page = await start(browser, kPhone, "?seed=1");
+  await check("the page sizes its canvas by the device pixel ratio, keeps a finger's gestures to the game and opens " +
+              "on the menu", async () => {
+    const page = await start(browser, kPhone, "?seed=1", { record: true });
     console.log(`  ${page.firstFrameLine}; the page was asked for ${Date.now() - page.opened} ms ago`);
     const opening = summary(await page.waitForLine(isSummary(() => true)));
     if (opening.state !== "IDLE" || opening.level !== 1) throw new Error(`opened in ${opening.state} at ${opening.level}`);
@@ -327,29 +328,6 @@ async function run(browser) {
     if (canvas.join("x") !== "780x1688") throw new Error(`the canvas is ${canvas.join("x")}, not 780x1688`);
     // The page asks once to keep its storage, and says what the browser granted.
     console.log(`  ${await page.waitForLine((line) => line.startsWith("Saves: "))}`);
-    await page.context.close();
-  });
-
-  await check("Play and a hop tapped with touch events start a run that scores the hop", async () => {
-    // No bot chooses the side here: a hop to the side where no platform waits falls and scores 0, so each side is
-    // tried.
-    let missed = null;
-    for (const side of kSides) {
-      const page = await start(browser, kPhone, "?seed=1", { storage: kEndless });
-      const over = await playAHop(page, side);
-      console.log(`  a hop to the ${side}, then nothing: ${over.state} with score ${over.score}`);
-      await page.context.close();
-      if (over.score >= 1) {
-        landingSide = side;
-        return;
-      }
-      missed = over;
-    }
-    throw new Error(`neither hop landed (score ${missed.score})`);
-  });
-
-  await check("the page keeps a finger's gestures to the game, and the first tap asks for the whole screen", async () => {
-    const page = await start(browser, kPhone, "?seed=1", { record: true });
     const kept = await page.evaluate(() => {
       const canvas = document.getElementById("canvas");
       const style = getComputedStyle(canvas);
@@ -366,12 +344,28 @@ async function run(browser) {
     // No double-tap zoom, and with it no wait for a second tap before a click.
     if (!/user-scalable=no/.test(kept.viewport)) throw new Error(`the viewport is "${kept.viewport}"`);
     if (await page.evaluate(() => hopwayAsked.fullscreen) !== 0) throw new Error("fullscreen before a tap");
-    await frames(page, 180);
-    await tapPlay(page, kPhone);
-    await tap(page, kPhone.width * kHop.left.x, kPhone.height * kHop.left.y);
-    const fullscreen = await page.evaluate(() => hopwayAsked.fullscreen);
-    if (fullscreen !== 1) throw new Error(`fullscreen was asked for ${fullscreen} times, not once`);
     await page.context.close();
+  });
+
+  await check("Play and a hop tapped with touch events start a run that scores the hop; the first tap asks for the " +
+              "whole screen", async () => {
+    // No bot chooses the side here: a hop to the side where no platform waits falls and scores 0, so each side is
+    // tried.
+    let missed = null;
+    for (const side of kSides) {
+      const page = await start(browser, kPhone, "?seed=1", { storage: kEndless, record: true });
+      const over = await playAHop(page, side);
+      const fullscreen = await page.evaluate(() => hopwayAsked.fullscreen);
+      console.log(`  a hop to the ${side}, then nothing: ${over.state} with score ${over.score}`);
+      await page.context.close();
+      if (fullscreen !== 1) throw new Error(`fullscreen was asked for ${fullscreen} times, not once`);
+      if (over.score >= 1) {
+        landingSide = side;
+        return;
+      }
+      missed = over;
+    }
+    throw new Error(`neither hop landed (score ${missed.score})`);
   });
 
   await check("without service workers, vibration or wake locks the bot plays as before, and the page says so once", async () => {

@@ -162,8 +162,11 @@ SqliteConnection::Error SqliteConnection::Read(std::string_view key, std::option
   return std::nullopt;
 }
 
-SqliteConnection::Error SqliteConnection::Write(std::span<const StoredValue> values) {
-  if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return LastError();
+SqliteConnection::Error SqliteConnection::Write(std::span<const StoredValue> values, int patienceMs) {
+  sqlite3_busy_timeout(database.get(), patienceMs);
+  const int begun = Exec("BEGIN IMMEDIATE");
+  sqlite3_busy_timeout(database.get(), kBusyTimeoutMs);  // the commit, once begun, takes what it needs
+  if (begun != SQLITE_OK) return LastError();
   for (const StoredValue& stored : values) {
     const StatementUse use(upsertValue);
     if (upsertValue.BindText(1, stored.key) != SQLITE_OK || upsertValue.BindInt64(2, stored.value) != SQLITE_OK ||

@@ -43,8 +43,8 @@ class SqliteConnection {
   /// Sets `value` to the stored value, or to nothing when the key is missing.
   Error Read(std::string_view key, std::optional<std::int64_t>& value);
   /// Stores the values, in their order, in one transaction, committed and synced before it returns; on failure none
-  /// of them is stored.
-  Error Write(std::span<const StoredValue> values);
+  /// of them is stored. Another program's transaction is waited for up to `patienceMs`.
+  Error Write(std::span<const StoredValue> values, int patienceMs = kBusyTimeoutMs);
   /// Removes every key.
   Error Clear();
 

@@ -18,6 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* IN_MEMORY_ONLY = "; settings are kept in memory for this session only";
+// Once the file has refused a write, the writes that follow and the retries wait for it only briefly: a program
+// holding it for long must not hold up the game at every write.
+constexpr int RETRY_PATIENCE_MS = 20;
 
 std::string Quoted(const fs::path& path) {
   std::string quoted = path.string();
@@ -93,9 +96,12 @@ SqliteSettingsStore::SqliteSettingsStore(const fs::path& path) : connection(Open
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
+std::vector<StoredValue>::iterator SqliteSettingsStore::Unsaved(std::string_view key) {
+  return std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& waiting) { return waiting.key == key; });
+}
+
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) {
-  const auto waiting = std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& v) { return v.key == key; });
-  if (waiting != unsaved.end()) return clamp(key, waiting->value);
+  if (const auto waiting = Unsaved(key); waiting != unsaved.end()) return clamp(key, waiting->value);
   std::optional<std::int64_t> value;
   if (const auto error = connection->Read(key, value)) {
     Log::Error("Settings store cannot read \"" + std::string(key) + "\" (" + *error + ")");
@@ -104,10 +110,10 @@ int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) {
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
-  const auto waiting = std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& v) { return v.key == key; });
-  if (waiting != unsaved.end()) unsaved.erase(waiting);
+  const int patienceMs = unsaved.empty() ? SqliteConnection::kBusyTimeoutMs : RETRY_PATIENCE_MS;
+  if (const auto waiting = Unsaved(key); waiting != unsaved.end()) unsaved.erase(waiting);
   unsaved.push_back({std::string(key), value});
-  if (const auto error = WriteUnsaved()) {
+  if (const auto error = WriteUnsaved(patienceMs)) {
     Log::Error("Settings store cannot write \"" + std::string(key) + "\" (" + *error +
                "); it is kept and written as soon as the file takes it");
   }
@@ -116,11 +122,13 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
 void SqliteSettingsStore::RetryWrites() {
   if (unsaved.empty()) return;
   const std::size_t waiting = unsaved.size();
-  if (!WriteUnsaved()) Log::Info("Settings store has written the " + std::to_string(waiting) + " values that waited");
+  if (!WriteUnsaved(RETRY_PATIENCE_MS)) {
+    Log::Info("Settings store has written the " + std::to_string(waiting) + " values that waited");
+  }
 }
 
-std::optional<std::string> SqliteSettingsStore::WriteUnsaved() {
-  auto error = connection->Write(unsaved);
+std::optional<std::string> SqliteSettingsStore::WriteUnsaved(int patienceMs) {
+  auto error = connection->Write(unsaved, patienceMs);
   if (!error) unsaved.clear();
   return error;
 }

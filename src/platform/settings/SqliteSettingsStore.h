@@ -19,7 +19,8 @@ class SqliteConnection;
 /// Every write is its own transaction, committed and synced (WAL journal, synchronous=FULL) before SetInt returns,
 /// so a crash or a kill loses nothing that was written. Another program's transaction on the file is waited for.
 /// A write the file does not take (held past the store's patience, a full disk) is kept in memory, reads as
-/// written, and is made again at the next write or RetryWrites; KeepsWrites is false meanwhile.
+/// written, and is made again at the next write or RetryWrites, which wait for the file only briefly from then on;
+/// KeepsWrites is false meanwhile.
 ///
 /// Constructing never fails and never throws for a bad file: a damaged one (not a database, a broken page, or a
 /// "settings" table that is not ours or takes no write) is reported once in the log, set aside (renamed, never
@@ -42,8 +43,10 @@ class SqliteSettingsStore final : public SettingsStore {
   bool IsPersistent() const { return persistent; }
 
  private:
-  /// Makes the writes that wait; SQLite's text when the file still does not take them.
-  std::optional<std::string> WriteUnsaved();
+  /// Makes the writes that wait, waiting up to `patienceMs` for the file; SQLite's text when it does not take them.
+  std::optional<std::string> WriteUnsaved(int patienceMs);
+  /// The write waiting under `key`, or the end.
+  std::vector<StoredValue>::iterator Unsaved(std::string_view key);
 
   std::unique_ptr<SqliteConnection> connection;
   bool persistent = false;
