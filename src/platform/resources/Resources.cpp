@@ -142,7 +142,7 @@ std::filesystem::path Resources::DataFile(std::string_view relativePath) const {
   const std::filesystem::path path(relativePath);
   const bool inData = path.begin() != path.end() && *path.begin() == "Assets";
   const std::filesystem::path base = inData ? dataFolder_ : dataFolder_.parent_path();
-  const std::filesystem::path file = inData ? dataFolder_ / path.lexically_relative("Assets") : base / path;
+  std::filesystem::path file = inData ? dataFolder_ / path.lexically_relative("Assets") : base / path;
   if (!LeadsInside(file, base)) {
     throw LoadError(file.string() + " leads out of " + base.string() + " through a symbolic link");
   }
