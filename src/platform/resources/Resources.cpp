@@ -204,6 +204,7 @@ std::vector<std::shared_ptr<Template>> Resources::LoadAll(std::string_view folde
     return NaturalLess(files_.at(a).files.front().stem().string(), files_.at(b).files.front().stem().string());
   });
   std::vector<std::shared_ptr<Template>> templates;
+  templates.reserve(names.size());
   for (const std::string& name : names) templates.push_back(LoadTemplate(name));
   return templates;
 }
