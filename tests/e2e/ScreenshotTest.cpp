@@ -376,14 +376,16 @@ TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
 namespace {
 
 // The overdraw view counts the fragments each pixel gets: a background behind the scene fills only what the box
-// leaves, an invisible tap catcher draws nothing, and a strip over the left quarter adds one.
+// leaves, an invisible tap catcher draws nothing, a strip over the left quarter adds one, and a sprite in the top
+// right corner adds one only over its opaque middle and the few texels its filtering reaches (a 32-texel sprite at
+// 32 pixels, opaque from texel 12 to 19: 18 x 18 pixels of it are drawn, not 32 x 32).
 TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
   const auto file = folder / "overdraw.png";
   const Result result =
       Run("--data " + fixture + " --scene Overdraw --size 64x64 --stats --overdraw --screenshot " + file.string());
   SKIP_WITHOUT_GRAPHICS(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, HasSubstr("overdraw fragments_per_pixel=1.25\n"));
+  EXPECT_THAT(result.output, HasSubstr("overdraw fragments_per_pixel=1.33\n"));
   const Picture picture(file);
   ASSERT_TRUE(picture.Loaded());
   const int grey = 32;  // each fragment's
@@ -391,7 +393,8 @@ TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
     const char* what;
     int x, y, fragments;
   };
-  for (const Case& each : {Case{"the background", 60, 4, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2}}) {
+  for (const Case& each : {Case{"the background", 60, 40, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2},
+                           {"the sprite's clear margin", 34, 2, 1}, {"the sprite's middle", 48, 16, 2}}) {
     EXPECT_EQ(picture.At(each.x, each.y), (Rgb{grey * each.fragments, grey * each.fragments, grey * each.fragments}))
         << each.what;
   }
