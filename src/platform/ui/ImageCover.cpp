@@ -4,24 +4,10 @@
 #include <cstddef>
 
 namespace platform {
-
-ImageCover ImageCover::Of(const PixelImage& image) {
-  ImageCover cover{image.width, image.height, image.width, image.height, 0, 0};
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
-    for (int x = 0; x < image.width; ++x) {
-      if (row[x * 4 + 3] == 0) continue;
-      cover.left = std::min(cover.left, x);
-      cover.right = std::max(cover.right, x + 1);
-      cover.top = std::min(cover.top, y);
-      cover.bottom = y + 1;
-    }
-  }
-  if (cover.Empty()) cover.left = cover.top = cover.right = cover.bottom = 0;
-  return cover;
-}
-
 namespace {
+
+/// A quad is cut only when what it keeps is at most this share of it.
+constexpr float kLeastCut = 0.9f;
 
 /// Cuts [start, start + length) of the screen, showing [from, from + span) of the image, to the part that shows no
 /// more than [low, high) of it. An end that is not cut stays where it was.
@@ -45,6 +31,22 @@ void Cut(float& start, float& length, float& from, float& span, float low, float
 
 }  // namespace
 
+ImageCover ImageCover::Of(const PixelImage& image) {
+  ImageCover cover{image.width, image.height, image.width, image.height, 0, 0};
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* row = image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4;
+    for (int x = 0; x < image.width; ++x) {
+      if (row[x * 4 + 3] == 0) continue;
+      cover.left = std::min(cover.left, x);
+      cover.right = std::max(cover.right, x + 1);
+      cover.top = std::min(cover.top, y);
+      cover.bottom = y + 1;
+    }
+  }
+  if (cover.Empty()) cover.left = cover.top = cover.right = cover.bottom = 0;
+  return cover;
+}
+
 bool TrimToCover(PixelRect& rect, UvRect& shown, const ImageCover& cover, float reach) {
   if (cover.width <= 0 || cover.height <= 0 || rect.width <= 0 || rect.height <= 0) return true;
   if (shown.width <= 0 || shown.height <= 0 || shown.x < 0 || shown.y < 0 || shown.x + shown.width > 1 ||
@@ -61,8 +63,19 @@ bool TrimToCover(PixelRect& rect, UvRect& shown, const ImageCover& cover, float 
   if (right <= shown.x || left >= shown.x + shown.width || bottom <= shown.y || top >= shown.y + shown.height) {
     return false;
   }
-  if (left > shown.x || right < shown.x + shown.width) Cut(rect.x, rect.width, shown.x, shown.width, left, right);
-  if (top > shown.y || bottom < shown.y + shown.height) Cut(rect.y, rect.height, shown.y, shown.height, top, bottom);
+  PixelRect cutRect = rect;
+  UvRect cutShown = shown;
+  if (left > shown.x || right < shown.x + shown.width) {
+    Cut(cutRect.x, cutRect.width, cutShown.x, cutShown.width, left, right);
+  }
+  if (top > shown.y || bottom < shown.y + shown.height) {
+    Cut(cutRect.y, cutRect.height, cutShown.y, cutShown.height, top, bottom);
+  }
+  // A cut that keeps most of the quad saves little, and its new corners give the texture coordinates between them
+  // other last bits, which can move an edge's colour by a step: the quad stays as it was.
+  if (cutRect.width * cutRect.height > kLeastCut * rect.width * rect.height) return true;
+  rect = cutRect;
+  shown = cutShown;
   return true;
 }
 

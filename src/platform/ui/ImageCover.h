@@ -23,7 +23,8 @@ struct ImageCover {
 
 /// Cuts a quad that stretches the part `shown` of an image over `rect` to the part of both that the image's cover
 /// reaches, widened by `reach` texels on each side (how far the texture's filtering carries a texel). False when
-/// nothing of the quad can show. A part that reaches past the image's edges (a repeated texture) is left whole.
+/// nothing of the quad can show. A part that reaches past the image's edges (a repeated texture) is left whole, and
+/// so is a quad that would keep more than nine tenths of itself.
 bool TrimToCover(PixelRect& rect, UvRect& shown, const ImageCover& cover, float reach);
 
 }  // namespace platform

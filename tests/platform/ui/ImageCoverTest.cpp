@@ -77,6 +77,10 @@ TEST(ImageCoverTest, AQuadIsCutToWhatItsImageCoversAndWhatTheFilteringReaches) {
   PixelRect rect{0, 0, 200, 100};
   UvRect shown{0, 0, 1, 1};
   EXPECT_FALSE(platform::TrimToCover(rect, shown, ImageCover{100, 100, 0, 0, 0, 0}, 3)) << "a wholly clear image";
+  // An icon whose margin is a few texels wide: cut, it would keep 96 % of itself, so it stays as it is.
+  EXPECT_TRUE(platform::TrimToCover(rect, shown, ImageCover{100, 100, 1, 1, 99, 99}, 0));
+  EXPECT_EQ(rect.width, 200);
+  EXPECT_EQ(shown.width, 1);
 }
 
 }  // namespace
