@@ -385,21 +385,20 @@ GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad, const UvRect& show
 bool GlRenderer::TrimToImage(const UiQuad& quad, PixelRect& rect, UvRect& shown) {
   if (!quad.pixels && quad.texture.empty()) return true;  // a plain rectangle covers all of itself
   if (!(rect.width > 0 && rect.height > 0)) return true;
-  const ImageCover* cover = nullptr;
+  ImageCover cover;
   int levels = 0;  // the smaller levels the image's texture has
   if (quad.pixels) {
-    cover = &textures_.Cover(quad.pixels);
+    cover = textures_.Cover(quad.pixels);
   } else if (const auto packed = atlas_.Sprite(quad.texture)) {
-    cover = &packed->cover;
+    cover = packed->cover;
     levels = UiAtlas::kMipmapLevels;
   } else {
-    cover = &textures_.Cover(quad.texture);
-    levels = static_cast<int>(std::log2(std::max({cover->width, cover->height, 1})));
+    cover = textures_.Cover(quad.texture);
+    levels = static_cast<int>(std::log2(std::max({cover.width, cover.height, 1})));
   }
-  const float texelsPerPixel =
-      std::max(shown.width * static_cast<float>(cover->width) / rect.width,
-               shown.height * static_cast<float>(cover->height) / rect.height);
-  return TrimToCover(rect, shown, *cover, FilterReach(texelsPerPixel, levels));
+  const float texelsPerPixel = std::max(shown.width * static_cast<float>(cover.width) / rect.width,
+                                        shown.height * static_cast<float>(cover.height) / rect.height);
+  return TrimToCover(rect, shown, cover, FilterReach(texelsPerPixel, levels));
 }
 
 void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth) {
