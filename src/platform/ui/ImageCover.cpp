@@ -55,8 +55,10 @@ bool TrimToCover(PixelRect& rect, UvRect& shown, const ImageCover& cover, float 
   }
   if (cover.Empty()) return false;
   const auto w = static_cast<float>(cover.width), h = static_cast<float>(cover.height);
-  const float left = (static_cast<float>(cover.left) - reach) / w, right = (static_cast<float>(cover.right) + reach) / w;
-  const float top = (static_cast<float>(cover.top) - reach) / h, bottom = (static_cast<float>(cover.bottom) + reach) / h;
+  const float left = (static_cast<float>(cover.left) - reach) / w;
+  const float right = (static_cast<float>(cover.right) + reach) / w;
+  const float top = (static_cast<float>(cover.top) - reach) / h;
+  const float bottom = (static_cast<float>(cover.bottom) + reach) / h;
   if (left <= shown.x && right >= shown.x + shown.width && top <= shown.y && bottom >= shown.y + shown.height) {
     return true;  // covers all it shows: nothing to cut, and the quad stays exactly as it was
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/ImageCover.h"
+#include "platform/ui/TextRaster.h"
 
 using platform::ImageCover;
 using platform::PixelImage;
@@ -81,6 +82,46 @@ TEST(ImageCoverTest, AQuadIsCutToWhatItsImageCoversAndWhatTheFilteringReaches) {
   EXPECT_TRUE(platform::TrimToCover(rect, shown, ImageCover{100, 100, 1, 1, 99, 99}, 0));
   EXPECT_EQ(rect.width, 200);
   EXPECT_EQ(shown.width, 1);
+}
+
+// Quads drawn as they were: nothing of their image is clear, or their part of it is mirrored.
+TEST(ImageCoverTest, AQuadWithNothingToCutStaysAsItIs) {
+  const ImageCover cloud{100, 100, 40, 10, 60, 90};
+  struct Case {
+    const char* what;
+    ImageCover cover;
+    UvRect shown;
+  };
+  const Case cases[] = {{"a wholly opaque image", ImageCover::Whole(100, 100), {0, 0, 1, 1}},
+                        {"an unreadable image, as its one white texel", ImageCover::Whole(1, 1), {0, 0, 1, 1}},
+                        {"a cloud mirrored across", cloud, {1, 0, -1, 1}},
+                        {"a cloud upside down", cloud, {0, 1, 1, -1}}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    PixelRect rect{10, 20, 200, 100};
+    UvRect shown = each.shown;
+    ASSERT_TRUE(platform::TrimToCover(rect, shown, each.cover, 3));
+    EXPECT_EQ((std::vector<float>{rect.x, rect.y, rect.width, rect.height}), (std::vector<float>{10, 20, 200, 100}));
+    EXPECT_EQ(shown, each.shown);
+  }
+}
+
+// A line of text is set with room for ascenders and descenders: a letter with neither is cut to its inked rows, and
+// the raster leaves the texels round the glyphs wholly clear, or nothing would be cut.
+TEST(ImageCoverTest, ALineOfTextIsCutToItsInkedBox) {
+  const auto line = platform::RenderText("e", {40});
+  ASSERT_TRUE(line);
+  const ImageCover cover = ImageCover::Of(*line);
+  ASSERT_FALSE(cover.Empty());
+  EXPECT_GT(cover.top, 0);
+  EXPECT_LT(cover.bottom, line->height);
+  const auto width = static_cast<float>(line->width), height = static_cast<float>(line->height);
+  PixelRect rect{0, 0, width, height};
+  UvRect shown;
+  ASSERT_TRUE(platform::TrimToCover(rect, shown, cover, 3));
+  EXPECT_FLOAT_EQ(rect.y, static_cast<float>(cover.top - 3));
+  EXPECT_FLOAT_EQ(rect.y + rect.height, static_cast<float>(cover.bottom + 3));
+  EXPECT_FLOAT_EQ(shown.y, rect.y / height);
 }
 
 }  // namespace
