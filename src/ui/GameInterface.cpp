@@ -5,6 +5,7 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
 #include "platform/scene/LoadError.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/SceneLook.h"
 #include "ui/ScoreText.h"
 #include "ui/StringUtils.h"

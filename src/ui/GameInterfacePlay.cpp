@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "actors/Hero.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/ScoreText.h"
 
 // The play half of the interface controller: the score line, pause, the game-over menu with its continues, the

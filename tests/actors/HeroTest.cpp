@@ -6,6 +6,7 @@
 #include "GameFakes.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "core/ColorUtils.h"
 #include "core/GameComponents.h"
 #include "core/Main.h"
 #include "platform/physics/RigidBody.h"
@@ -13,7 +14,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/EngineFixture.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 
