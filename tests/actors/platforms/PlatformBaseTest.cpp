@@ -7,6 +7,7 @@
 
 #include "actors/platforms/PlatformStage.h"
 #include "core/ColorUtils.h"
+#include "core/PlatformInfo.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,7 +15,6 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/PlatformInfo.h"
 
 namespace {
 
