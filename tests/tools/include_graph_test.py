@@ -3,16 +3,16 @@
 
 import contextlib
 import importlib.machinery
-import importlib.util
 import io
 import pathlib
 import tempfile
+import types
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "tools" / "include-graph"
+# The script has no .py suffix, so it is loaded by hand.
 loader = importlib.machinery.SourceFileLoader("include_graph", str(SCRIPT))
-spec = importlib.util.spec_from_loader("include_graph", loader)
-include_graph = importlib.util.module_from_spec(spec)
+include_graph = types.ModuleType(loader.name)
 loader.exec_module(include_graph)
 
 LAYERS = [["base"], ["left", "right"], ["top"]]
