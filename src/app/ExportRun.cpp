@@ -33,8 +33,8 @@ int Check(platform::Engine& engine, const std::string& lists) {
     std::fprintf(stderr, "hopway: %s is not what the templates give (hopway --export writes it)\n", file.c_str());
     ++stale;
   };
-  if (Wants(lists, "levels")) check(LEVELS_FILE, ToStoredForm(JsonUtils::CollectLevels(engine)));
-  if (Wants(lists, "blocks")) check(BLOCKS_FILE, ToStoredForm(JsonUtils::CollectBlocks(engine)));
+  if (Wants(lists, "levels")) check(kLevelsFile, ToStoredForm(JsonUtils::CollectLevels(engine)));
+  if (Wants(lists, "blocks")) check(kBlocksFile, ToStoredForm(JsonUtils::CollectBlocks(engine)));
   return stale ? 1 : 0;
 }
 

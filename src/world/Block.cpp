@@ -12,7 +12,7 @@
 
 void Block::Describe(platform::Fields<Block>& fields) {
   fields.Field("IsMutated", &Block::IsMutated)
-      .Field("CountPlatforms", &Block::CountPlatforms, {0, MAX_COUNT_PLATFORMS});
+      .Field("CountPlatforms", &Block::CountPlatforms, {0, kMaxCountPlatforms});
 }
 
 int Block::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }
@@ -20,11 +20,11 @@ int Block::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }
 void Block::OnStart() { UpdateThemePlatforms(); }
 
 void Block::OnBecameInvisible() {
-  if (!isPooled) LevelObject::OnBecameInvisible();
+  if (!isPooled_) LevelObject::OnBecameInvisible();
 }
 
 void Block::Init() {
-  isPooled = true;
+  isPooled_ = true;
   std::vector<PlatformBase*> found;
   GetNode().GetComponentsInChildren(found);
   platforms.assign(found.begin(), found.end());

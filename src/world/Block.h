@@ -43,5 +43,5 @@ class Block : public LevelObject {
   void UpdateThemePlatforms();
 
   std::vector<platform::Handle<PlatformBase>> platforms;
-  bool isPooled = false;
+  bool isPooled_ = false;
 };

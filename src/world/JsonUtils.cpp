@@ -44,7 +44,7 @@ void ForEachTemplate(platform::Engine& engine, platform::Scene& scene, const cha
 template <class Record>
 platform::Task Save(platform::Engine& engine, std::vector<Record> (*collect)(platform::Engine&),
                     std::string_view file, ExportResult& result) {
-  co_await platform::Wait{JsonUtils::TIME_WAIT};
+  co_await platform::Wait{JsonUtils::kTimeWait};
   const std::vector<Record> records = collect(engine);
   platform::Log::Info("SaveJSON");
   result.file = engine.GetResources().DataFile(file);
@@ -74,7 +74,7 @@ BlockInfo JsonUtils::ToBlockInfo(const Block& block) {
 std::vector<BlockInfo> JsonUtils::CollectBlocks(platform::Engine& engine) {
   platform::Scene inspection(engine, "Export");
   std::vector<BlockInfo> blocks;
-  ForEachTemplate<Block>(engine, inspection, BLOCKS_FOLDER,
+  ForEachTemplate<Block>(engine, inspection, kBlocksFolder,
                          [&](const Block& block) { blocks.push_back(ToBlockInfo(block)); });
   return blocks;
 }
@@ -82,7 +82,7 @@ std::vector<BlockInfo> JsonUtils::CollectBlocks(platform::Engine& engine) {
 std::vector<LevelInfo> JsonUtils::CollectLevels(platform::Engine& engine) {
   platform::Scene inspection(engine, "Export");
   std::vector<LevelInfo> levels;
-  ForEachTemplate<Level>(engine, inspection, LEVELS_FOLDER, [&](const Level& level) {
+  ForEachTemplate<Level>(engine, inspection, kLevelsFolder, [&](const Level& level) {
     LevelInfo& info = levels.emplace_back();
     info.CountPlaforms = level.CountPlatforms;
     info.Distance = level.Distance();
@@ -95,9 +95,9 @@ std::vector<LevelInfo> JsonUtils::CollectLevels(platform::Engine& engine) {
 }
 
 platform::Task JsonUtils::SaveBlocksToJSON(platform::Engine& engine, ExportResult& result) {
-  return Save(engine, &JsonUtils::CollectBlocks, BLOCKS_FILE, result);
+  return Save(engine, &JsonUtils::CollectBlocks, kBlocksFile, result);
 }
 
 platform::Task JsonUtils::SaveLevelsToJSON(platform::Engine& engine, ExportResult& result) {
-  return Save(engine, &JsonUtils::CollectLevels, LEVELS_FILE, result);
+  return Save(engine, &JsonUtils::CollectLevels, kLevelsFile, result);
 }

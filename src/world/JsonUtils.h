@@ -29,9 +29,9 @@ struct ExportResult {
 class JsonUtils {
  public:
   /// Game seconds a task waits before it does its work.
-  static constexpr double TIME_WAIT = 5;
-  static constexpr const char* BLOCKS_FOLDER = "blocks";
-  static constexpr const char* LEVELS_FOLDER = "levels";
+  static constexpr double kTimeWait = 5;
+  static constexpr const char* kBlocksFolder = "blocks";
+  static constexpr const char* kLevelsFolder = "levels";
 
   /// Timed task: waits, collects the block records, logs "SaveJSON" and writes the block list. A file that cannot
   /// be written ends the task with the error logged and kept in `result`.

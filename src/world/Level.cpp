@@ -7,7 +7,7 @@
 #include "world/World.h"
 
 void Level::Describe(platform::Fields<Level>& fields) {
-  fields.Field("CountPlatforms", &Level::CountPlatforms, {0, MAX_COUNT_PLATFORMS});
+  fields.Field("CountPlatforms", &Level::CountPlatforms, {0, kMaxCountPlatforms});
 }
 
 int Level::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }

@@ -18,10 +18,10 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-/// The whole content of a file of at most MAX_RECORD_LIST_BYTES; throws LoadError naming the file.
+/// The whole content of a file of at most kMaxRecordListBytes; throws LoadError naming the file.
 std::string ReadText(const std::filesystem::path& file) {
   std::string error;
-  std::optional<std::string> text = platform::ReadOutsideFile(file, {.maxBytes = MAX_RECORD_LIST_BYTES, .holder = "a record list"}, error);
+  std::optional<std::string> text = platform::ReadOutsideFile(file, {.maxBytes = kMaxRecordListBytes, .holder = "a record list"}, error);
   if (!text) throw platform::LoadError(file.string() + ": " + error);
   return std::move(*text);
 }

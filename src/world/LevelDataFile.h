@@ -10,16 +10,16 @@
 
 /// The block list: read by the endless world, written by the template export. Named as in the source tree
 /// (platform::Resources::DataFile finds it in the data folder, wherever that is).
-inline constexpr std::string_view BLOCKS_FILE = "Assets/JSON/blocks.json";
+inline constexpr std::string_view kBlocksFile = "Assets/JSON/blocks.json";
 /// The level list, written by the template export.
-inline constexpr std::string_view LEVELS_FILE = "Assets/JSON/levels.json";
+inline constexpr std::string_view kLevelsFile = "Assets/JSON/levels.json";
 
 /// The largest block list file read: far above what the game's export writes (about 100 KB).
-inline constexpr std::size_t MAX_RECORD_LIST_BYTES = 8 * 1024 * 1024;
+inline constexpr std::size_t kMaxRecordListBytes = 8 * 1024 * 1024;
 
 /// Reads a block list file (see BlockListFromStoredForm). The file is not created when missing and is closed
 /// before this returns. Throws platform::LoadError naming the file, and the member for a wrong value, when the
-/// file is missing, unreadable, larger than MAX_RECORD_LIST_BYTES or not a block list.
+/// file is missing, unreadable, larger than kMaxRecordListBytes or not a block list.
 std::vector<BlockInfo> ReadBlockList(const std::filesystem::path& file);
 
 /// Writes a record list to a file in the stored form, creating it or replacing all it held. The text goes to a

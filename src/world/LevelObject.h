@@ -9,7 +9,7 @@ class LevelObject : public BaseObjectScene {
  public:
   /// The most platform steps a template may give a piece: far beyond any level, and small enough that a piece's
   /// length (CountPlatforms × 5) and a lane of such pieces stay well inside an int.
-  static constexpr int MAX_COUNT_PLATFORMS = 100'000;
+  static constexpr int kMaxCountPlatforms = 100'000;
 
   void OnBecameInvisible() override;
 

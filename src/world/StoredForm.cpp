@@ -22,13 +22,13 @@ using platform::Vec3;
 class ObjectText {
  public:
   ObjectText& Member(std::string name, std::string valueText) {
-    members.emplace(std::move(name), std::move(valueText));
+    members_.emplace(std::move(name), std::move(valueText));
     return *this;
   }
 
   std::string Text() const {
     std::string text = "{";
-    for (const auto& [name, value] : members) {
+    for (const auto& [name, value] : members_) {
       if (text.size() > 1) text += ',';
       text += '"' + name + "\":" + value;
     }
@@ -36,7 +36,7 @@ class ObjectText {
   }
 
  private:
-  std::map<std::string, std::string> members;  // std::string compares bytes: the ordinal order
+  std::map<std::string, std::string> members_;  // std::string compares bytes: the ordinal order
 };
 
 std::string Text(bool value) { return value ? "true" : "false"; }
@@ -201,20 +201,20 @@ void Read(const Json& value, const std::string& where, BlockInfo& out) {
   if (platforms != object.end() && !platforms->is_null()) Read(*platforms, Child(where, "Platforms"), *out.Platforms);
 }
 
-/// Refuses a list of more blocks or platforms than MAX_BLOCKS_IN_A_LIST and MAX_PLATFORMS_IN_A_LIST, before any is
+/// Refuses a list of more blocks or platforms than kMaxBlocksInAList and kMaxPlatformsInAList, before any is
 /// read.
 void CheckBounds(const Json& list) {
   if (!list.is_array()) return;
-  if (list.size() > MAX_BLOCKS_IN_A_LIST) {
-    throw platform::LoadError("more than " + std::to_string(MAX_BLOCKS_IN_A_LIST) + " blocks");
+  if (list.size() > kMaxBlocksInAList) {
+    throw platform::LoadError("more than " + std::to_string(kMaxBlocksInAList) + " blocks");
   }
   std::size_t platforms = 0;
   for (const Json& block : list) {
     const auto found = block.is_object() ? block.find("Platforms") : block.end();
     if (found != block.end() && found->is_array()) platforms += found->size();
   }
-  if (platforms > MAX_PLATFORMS_IN_A_LIST) {
-    throw platform::LoadError("more than " + std::to_string(MAX_PLATFORMS_IN_A_LIST) + " platforms");
+  if (platforms > kMaxPlatformsInAList) {
+    throw platform::LoadError("more than " + std::to_string(kMaxPlatformsInAList) + " platforms");
   }
 }
 

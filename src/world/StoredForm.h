@@ -23,8 +23,8 @@ std::string StoredFloat(float value);
 
 /// Bounds on a block list, far above what the game's export writes (79 blocks, a few hundred platforms) and low
 /// enough that a broken or hostile file cannot fill the memory of the world that restores it.
-inline constexpr std::size_t MAX_BLOCKS_IN_A_LIST = 10'000;
-inline constexpr std::size_t MAX_PLATFORMS_IN_A_LIST = 100'000;
+inline constexpr std::size_t kMaxBlocksInAList = 10'000;
+inline constexpr std::size_t kMaxPlatformsInAList = 100'000;
 
 /// Parses a block list. Members are matched by name in any order, unknown ones are skipped and absent ones read as
 /// zero (so a missing `StepScaleX` is 0, not 1); a block whose `Platforms` are absent or null reads with an empty

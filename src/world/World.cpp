@@ -16,7 +16,7 @@ void World::OnStart() {
   if (isTest) return;
   if (settings.IsInfinite()) {
     currentNumLevel = COUNT_LEVELS;
-    StartTask(CreateBlocks(COUNT_START_BLOCKS));
+    StartTask(CreateBlocks(kCountStartBlocks));
   } else {
     currentNumLevel = settings.LoadPlayableLevel();
     CreateLevel(currentNumLevel);
@@ -35,9 +35,9 @@ platform::Task World::CreateBlocks(int countBlocks) {
 void World::UpdateScore(Platform* platform) {
   if (!RecordLanding(platform)) return;
   ++score;
-  if (score % 2 == 0 && LaidAhead() < LANE_AHEAD_MAX) StartTask(CreateBlocks(1));
+  if (score % 2 == 0 && LaidAhead() < kLaneAheadMax) StartTask(CreateBlocks(1));
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateScore(score);
-  SpeedUpEvery(score, POINTS_PER_SPEED_UP);
+  SpeedUpEvery(score, kPointsPerSpeedUp);
 }
 
 void World::SaveProgress() {
@@ -49,7 +49,7 @@ void World::SaveProgress() {
     progress = 0;
   } else {
     if (IGameInterface* ui = TheMain().GetGameInterface()) ui->ShowMessage();
-    StartTask(CreateBlocks(COUNT_START_BLOCKS));
+    StartTask(CreateBlocks(kCountStartBlocks));
   }
   FinishSave();
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* RESTORE_PLATFORM_PATH = "platforms/platform_clear";
+constexpr const char* kRestorePlatformPath = "platforms/platform_clear";
 
 Main& TheMain() { return *Main::Instance(); }
 
@@ -37,7 +37,7 @@ float WorldBuilder<Base>::FavouredChance(int score, float start, int pointsPerSt
 
 template <class Base>
 int WorldBuilder<Base>::ChooseBlock(platform::Random& random, float favouredChance, int countBlocks) {
-  return random.Value() < favouredChance ? random.Range(0, FAVOURED_BLOCKS) : random.Range(0, countBlocks);
+  return random.Value() < favouredChance ? random.Range(0, kFavouredBlocks) : random.Range(0, countBlocks);
 }
 
 template <class Base>
@@ -72,7 +72,7 @@ platform::Node& WorldBuilder<Base>::LayPiece(const platform::Template& piece, pl
 
 template <class Base>
 Level* WorldBuilder<Base>::LayLevel(int number) {
-  const auto piece = this->GetEngine().GetResources().LoadTemplate(LEVEL_PATH + std::to_string(number));
+  const auto piece = this->GetEngine().GetResources().LoadTemplate(kLevelPath + std::to_string(number));
   const platform::Node& laid = LayPiece(*piece, BuildPoint());
   Level* level = laid.GetComponent<Level>();
   Advance(level ? level->Distance() : 0);
@@ -83,7 +83,7 @@ template <class Base>
 void WorldBuilder<Base>::LayRandomBlock(float favouredChance, int countBlocks) {
   platform::Engine& engine = this->GetEngine();
   const int number = ChooseBlock(engine.GetRandom(), favouredChance, countBlocks);
-  const auto piece = engine.GetResources().LoadTemplate(BLOCK_PATH + std::to_string(number));
+  const auto piece = engine.GetResources().LoadTemplate(kBlockPath + std::to_string(number));
   if (platform::ComponentDef* block = piece->Root().FindComponent("Block")) block->Set("IsMutated", true);
   Advance(BlockLength(LayPiece(*piece, BuildPoint())));
 }
@@ -101,7 +101,7 @@ bool WorldBuilder<Base>::RecordLanding(Platform* platform) {
   if (isTest) return false;
   if (TheMain().GetGameSettings()->IsInfinite()) return true;
   ++progress;
-  SpeedUpEvery(progress, PLATFORMS_PER_SPEED_UP);
+  SpeedUpEvery(progress, kPlatformsPerSpeedUp);
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateProgress(ProgressPercent());
   return false;
 }
@@ -142,7 +142,7 @@ template <class Base>
 void WorldBuilder<Base>::ContinueAt(Platform* replaced, platform::Vec3 position, bool isWatchedVideo) {
   const bool day = TheMain().GetGameSettings()->IsDay();
   if (replaced) this->GetScene().Destroy(replaced->GetNode());
-  const auto piece = this->GetEngine().GetResources().LoadTemplate(RESTORE_PLATFORM_PATH);
+  const auto piece = this->GetEngine().GetResources().LoadTemplate(kRestorePlatformPath);
   const platform::Node& replacement = LayPiece(*piece, position);
   if (auto* platform = replacement.GetComponent<Platform>()) platform->SetDayTheme(day);
   if (Hero* hero = TheMain().GetHero()) hero->RestoreHero(position, isWatchedVideo);

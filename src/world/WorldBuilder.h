@@ -29,17 +29,17 @@ class WorldBuilder : public Base {
   static void Needs(platform::ComponentNeeds& needs);
   static constexpr int COUNT_LEVELS = 20;
   /// Resource paths of the numbered level and block templates, without their numbers.
-  static constexpr const char* LEVEL_PATH = "levels/Level_";
-  static constexpr const char* BLOCK_PATH = "blocks/Block_";
+  static constexpr const char* kLevelPath = "levels/Level_";
+  static constexpr const char* kBlockPath = "blocks/Block_";
   /// Distance between neighbouring platforms along z: a piece of n platforms is n × 5 long.
   static constexpr int PLATFORM_WIDTH = 5;
   static constexpr int PLATFORM_COUNT = 3;
   static constexpr int WORLD_VISIBLE_DISTANCE = 100;
   static constexpr int WORLD_WIDTH = 15;
   /// Random blocks favour the first ten, which are short and easy.
-  static constexpr int FAVOURED_BLOCKS = 10;
+  static constexpr int kFavouredBlocks = 10;
   /// Platforms between two speed-ups of the camera in level mode.
-  static constexpr int PLATFORMS_PER_SPEED_UP = 20;
+  static constexpr int kPlatformsPerSpeedUp = 20;
 
   /// The chance that a random block is one of the favoured ones: `start`, less 0.1 for every `pointsPerStep`
   /// points of score (whole steps only), but at least 0.3.

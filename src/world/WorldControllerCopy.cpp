@@ -37,15 +37,15 @@ void WorldControllerCopy::OnLateUpdate() {
 void WorldControllerCopy::CreateLevel(int loadLevel) { nextLevel = LayLevel(loadLevel); }
 
 void WorldControllerCopy::LayBlock() {
-  LayRandomBlock(FavouredChance(score, 0.5f, SCORE_PER_CHANCE_STEP), COUNT_BLOCKS);
+  LayRandomBlock(FavouredChance(score, 0.5f, kScorePerChanceStep), COUNT_BLOCKS);
 }
 
 void WorldControllerCopy::CreateBlocks() {
-  for (int i = 0; i < COUNT_BATCH_BLOCKS; ++i) LayBlock();
+  for (int i = 0; i < kCountBatchBlocks; ++i) LayBlock();
 }
 
 platform::Task WorldControllerCopy::CreateLevelBlocks() {
-  for (int i = 0; i < COUNT_BATCH_BLOCKS; ++i) {
+  for (int i = 0; i < kCountBatchBlocks; ++i) {
     LayBlock();
     co_await platform::NextFrame{};
   }
@@ -55,7 +55,7 @@ void WorldControllerCopy::UpdateScore(Platform* platform) {
   if (!RecordLanding(platform)) return;
   ++score;
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateScore(score);
-  SpeedUpEvery(score, POINTS_PER_SPEED_UP);
+  SpeedUpEvery(score, kPointsPerSpeedUp);
 }
 
 void WorldControllerCopy::SaveProgress() {

@@ -17,11 +17,11 @@ class WorldControllerCopy : public WorldBuilder<platform::Component> {
   /// Blocks the random draw chooses from, numbered from 0: the whole library, the hardest ones included.
   static constexpr int COUNT_BLOCKS = 79;
   /// Blocks laid at the start of infinite mode, and by each block task.
-  static constexpr int COUNT_BATCH_BLOCKS = 10;
+  static constexpr int kCountBatchBlocks = 10;
   /// Points between two speed-ups of the camera in infinite mode.
-  static constexpr int POINTS_PER_SPEED_UP = 40;
+  static constexpr int kPointsPerSpeedUp = 40;
   /// Points of score that lower the chance of a favoured block by a step.
-  static constexpr int SCORE_PER_CHANCE_STEP = 100;
+  static constexpr int kScorePerChanceStep = 100;
 
   static void Describe(platform::Fields<WorldControllerCopy>& fields) { DescribeBuilder(fields); }
 

@@ -18,7 +18,7 @@
 namespace {
 
 /// The records the easy-first draw favours: those of the first ten blocks.
-constexpr std::size_t FAVOURED_RECORDS = 10;
+constexpr std::size_t kFavouredRecords = 10;
 
 Main& TheMain() { return *Main::Instance(); }
 
@@ -36,7 +36,7 @@ bool Fits(const BlockInfo& record, const Block& block) {
 }  // namespace
 
 void WorldEndless::OnCreate() {
-  const std::filesystem::path file = GetEngine().GetResources().DataFile(BLOCKS_FILE);
+  const std::filesystem::path file = GetEngine().GetResources().DataFile(kBlocksFile);
   try {
     infoBlocks = ReadBlockList(file);
   } catch (const platform::LoadError& error) {
@@ -55,13 +55,13 @@ void WorldEndless::OnCreate() {
 }
 
 void WorldEndless::MatchRecordsToPool() {
-  fittingRecords.assign(blocks.size(), {});
+  fittingRecords_.assign(blocks.size(), {});
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     for (std::size_t record = 0; record < infoBlocks->size(); ++record) {
-      if (Fits((*infoBlocks)[record], *blocks[i])) fittingRecords[i].push_back(record);
+      if (Fits((*infoBlocks)[record], *blocks[i])) fittingRecords_[i].push_back(record);
     }
-    if (fittingRecords[i].empty()) {
-      platform::Log::Error(std::string(BLOCKS_FILE) + ": no record fits the pooled block \"" +
+    if (fittingRecords_[i].empty()) {
+      platform::Log::Error(std::string(kBlocksFile) + ": no record fits the pooled block \"" +
                            blocks[i]->GetNode().Path() + "\" (" + std::to_string(blocks[i]->CountPlatforms) +
                            " rows, " + std::to_string(blocks[i]->Platforms().size()) + " platforms, none moving)");
     }
@@ -78,13 +78,13 @@ platform::Task WorldEndless::SlowUpdate() {
   for (;;) {
     const Hero* hero = TheMain().GetHero();
     const float heroZ = hero ? hero->Position().z : 0.0f;
-    if (static_cast<float>(positionZ) - heroZ <= DISTANCE_TO_CREATE) StartTask(CreateBlocks());
-    co_await platform::Wait{TIME_SLOW_UPDATE};
+    if (static_cast<float>(positionZ) - heroZ <= kDistanceToCreate) StartTask(CreateBlocks());
+    co_await platform::Wait{kTimeSlowUpdate};
   }
 }
 
 platform::Task WorldEndless::CreateBlocks() {
-  for (int step = 0; step < BLOCKS_PER_TASK; ++step) {
+  for (int step = 0; step < kBlocksPerTask; ++step) {
     CreateBlock();
     co_await platform::NextFrame{};
   }
@@ -104,11 +104,11 @@ void WorldEndless::CreateBlock() {
 }
 
 std::optional<std::size_t> WorldEndless::ChooseRecord(std::size_t index) {
-  const std::vector<std::size_t>& fitting = fittingRecords[index];
+  const std::vector<std::size_t>& fitting = fittingRecords_[index];
   if (fitting.empty()) return std::nullopt;
   // The level world's draw: the first ten blocks are favoured, less so as the score grows.
   platform::Random& random = GetEngine().GetRandom();
-  const std::size_t range = random.Value() < World::BlockChance(score) ? FAVOURED_RECORDS : World::COUNT_BLOCKS;
+  const std::size_t range = random.Value() < World::BlockChance(score) ? kFavouredRecords : World::COUNT_BLOCKS;
   // Among the records that fit and lie in the range drawn; a block that no favoured record fits takes from the
   // whole range, and one that fits only records beyond it from those.
   const auto below = [&](std::size_t limit) {
@@ -123,11 +123,11 @@ std::optional<std::size_t> WorldEndless::ChooseRecord(std::size_t index) {
 void WorldEndless::UpdateScore(Platform* platform) {
   lastPlatform = platform;
   lastPosition = platform->Position();
-  lastPlatformTime = GetScene().Time();
+  lastPlatformTime_ = GetScene().Time();
   if (isTest) return;
   ++score;
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateScore(score);
-  SpeedUpEvery(score, PLATFORMS_PER_SPEED_UP);
+  SpeedUpEvery(score, kPlatformsPerSpeedUp);
 }
 
 void WorldEndless::RestoreLastPosition(bool isWatchedVideo) {
@@ -135,7 +135,7 @@ void WorldEndless::RestoreLastPosition(bool isWatchedVideo) {
   // Pooled platforms report no landings, so the restore point is the platform touched last of either kind. A
   // pooled one is not destroyed but cleared, and stays in its block for the block's next use.
   PlatformBase* pooled = LastTouchedPooledPlatform();
-  if (!pooled || pooled->LastTouchTime() <= lastPlatformTime) {
+  if (!pooled || pooled->LastTouchTime() <= lastPlatformTime_) {
     ContinueAt(lastPlatform.Get(), lastPosition, isWatchedVideo);
     return;
   }

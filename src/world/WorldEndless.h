@@ -22,13 +22,13 @@ class PlatformBase;
 class WorldEndless : public WorldBuilder<WorldController> {
  public:
   /// Points between two speed-ups of the camera.
-  static constexpr int PLATFORMS_PER_SPEED_UP = 40;
+  static constexpr int kPlatformsPerSpeedUp = 40;
   /// Game seconds between two looks at how far the run reaches ahead of the hero.
-  static constexpr double TIME_SLOW_UPDATE = 1.2;
+  static constexpr double kTimeSlowUpdate = 1.2;
   /// Units of lane ahead of the hero at or below which a look lays more blocks.
-  static constexpr float DISTANCE_TO_CREATE = 20;
+  static constexpr float kDistanceToCreate = 20;
   /// Blocks a creation task lays, one a frame.
-  static constexpr int BLOCKS_PER_TASK = 4;
+  static constexpr int kBlocksPerTask = 4;
 
   static void Describe(platform::Fields<WorldEndless>& fields) { DescribeBuilder(fields); }
 
@@ -61,6 +61,6 @@ class WorldEndless : public WorldBuilder<WorldController> {
   std::vector<platform::Handle<Block>> blocks;
   int sizeBlocks = 0;
   int numberOfUsedBlock = 0;
-  std::vector<std::vector<std::size_t>> fittingRecords;  // by pool block, in list order
-  double lastPlatformTime = -1;  // game time of the last landing reported
+  std::vector<std::vector<std::size_t>> fittingRecords_;  // by pool block, in list order
+  double lastPlatformTime_ = -1;  // game time of the last landing reported
 };

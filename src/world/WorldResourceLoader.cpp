@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr const char* BLOCKS_FOLDER = "blocks/";
-constexpr const char* PRELOADED_BLOCK = "blocks/block_1";
+constexpr const char* kBlocksFolder = "blocks/";
+constexpr const char* kPreloadedBlock = "blocks/block_1";
 /// Where the preload operations put their blocks: behind the start of the run, out of the way.
-constexpr float PRELOAD_Z = -70;
-constexpr float PRELOAD_SPACING = 50;
-constexpr float PRELOADED_BLOCK_Z = -200;
+constexpr float kPreloadZ = -70;
+constexpr float kPreloadSpacing = 50;
+constexpr float kPreloadedBlockZ = -200;
 
 Main& TheMain() { return *Main::Instance(); }
 
@@ -37,7 +37,7 @@ void WorldResourceLoader::OnStart() {
   // Unlike World, the start lays the run in test mode too.
   if (settings.IsInfinite()) {
     currentNumLevel = COUNT_LEVELS;
-    StartTask(CreateLevelBlocks(World::COUNT_START_BLOCKS));
+    StartTask(CreateLevelBlocks(World::kCountStartBlocks));
   } else {
     currentNumLevel = settings.LoadPlayableLevel();
     CreateLevel(currentNumLevel);
@@ -47,7 +47,7 @@ void WorldResourceLoader::OnStart() {
 
 void WorldResourceLoader::CreateLevel(int loadLevel) { nextLevel = LayLevel(loadLevel); }
 
-float WorldResourceLoader::BlockChance() const { return FavouredChance(score, 0.5f, SCORE_PER_CHANCE_STEP); }
+float WorldResourceLoader::BlockChance() const { return FavouredChance(score, 0.5f, kScorePerChanceStep); }
 
 platform::Task WorldResourceLoader::CreateLevelBlocks(int countBlocks) {
   for (int i = 0; i < countBlocks; ++i) {
@@ -58,7 +58,7 @@ platform::Task WorldResourceLoader::CreateLevelBlocks(int countBlocks) {
 
 platform::Task WorldResourceLoader::CreateAsyncLevelBlocks() {
   const int number = ChooseBlock(GetEngine().GetRandom(), BlockChance(), World::COUNT_BLOCKS);
-  const std::string path = BLOCK_PATH + std::to_string(number);
+  const std::string path = kBlockPath + std::to_string(number);
   GetEngine().GetResources().LoadTemplateAsync(path)->AddCompletedHandler(
       *this, [this](platform::AsyncOperation& operation) { Request_completed_1(operation); });
   co_await platform::NextFrame{};
@@ -81,9 +81,9 @@ void WorldResourceLoader::UpdateScore(Platform* platform) {
   if (!RecordLanding(platform)) return;
   ++score;
   // As in World, a lane laid far enough ahead asks for no more, or an endless run would pile blocks up.
-  if (score % 2 == 0 && LaidAhead() < World::LANE_AHEAD_MAX) StartTask(CreateAsyncLevelBlocks());
+  if (score % 2 == 0 && LaidAhead() < World::kLaneAheadMax) StartTask(CreateAsyncLevelBlocks());
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->UpdateScore(score);
-  SpeedUpEvery(score, POINTS_PER_SPEED_UP);
+  SpeedUpEvery(score, kPointsPerSpeedUp);
 }
 
 void WorldResourceLoader::SaveProgress() {
@@ -102,20 +102,20 @@ void WorldResourceLoader::SaveProgress() {
 }
 
 void WorldResourceLoader::CreateBlocks() {
-  for (int i = 0; i < World::COUNT_START_BLOCKS; ++i) LayRandomBlock(BlockChance(), World::COUNT_BLOCKS);
+  for (int i = 0; i < World::kCountStartBlocks; ++i) LayRandomBlock(BlockChance(), World::COUNT_BLOCKS);
 }
 
 platform::Task WorldResourceLoader::LoadAllBlocks() {
-  co_await platform::Wait{PRELOAD_DELAY};
-  const auto blocks = GetEngine().GetResources().LoadAll(BLOCKS_FOLDER);
+  co_await platform::Wait{kPreloadDelay};
+  const auto blocks = GetEngine().GetResources().LoadAll(kBlocksFolder);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
-    LayPiece(*blocks[i], {0, 0, PRELOAD_Z - PRELOAD_SPACING * static_cast<float>(i)});
+    LayPiece(*blocks[i], {0, 0, kPreloadZ - kPreloadSpacing * static_cast<float>(i)});
   }
 }
 
 platform::Task WorldResourceLoader::LoadAsyncAllBlocks() {
-  co_await platform::Wait{PRELOAD_DELAY};
-  GetEngine().GetResources().LoadTemplateAsync(PRELOADED_BLOCK)->AddCompletedHandler(
+  co_await platform::Wait{kPreloadDelay};
+  GetEngine().GetResources().LoadTemplateAsync(kPreloadedBlock)->AddCompletedHandler(
       *this, [this](platform::AsyncOperation& operation) { Request_completed(operation); });
 }
 
@@ -123,6 +123,6 @@ void WorldResourceLoader::Request_completed(platform::AsyncOperation& operation)
   if (!dynamic_cast<platform::ResourceRequest*>(&operation)) return;
   platform::Log::Info("11");
   if (platform::Template* loaded = LoadedTemplate(operation)) {
-    LayPiece(*loaded, {0, 0, PRELOADED_BLOCK_Z});
+    LayPiece(*loaded, {0, 0, kPreloadedBlockZ});
   }
 }

@@ -21,11 +21,11 @@ class AsyncOperation;
 class WorldResourceLoader : public WorldBuilder<WorldController> {
  public:
   /// Points between two speed-ups of the camera in infinite mode.
-  static constexpr int POINTS_PER_SPEED_UP = 40;
+  static constexpr int kPointsPerSpeedUp = 40;
   /// Points of score that lower the chance of a favoured block by a step.
-  static constexpr int SCORE_PER_CHANCE_STEP = 100;
+  static constexpr int kScorePerChanceStep = 100;
   /// Seconds of game time the preload operations wait before they load.
-  static constexpr double PRELOAD_DELAY = 5.2;
+  static constexpr double kPreloadDelay = 5.2;
 
   static void Describe(platform::Fields<WorldResourceLoader>& fields) { DescribeBuilder(fields); }
 

@@ -37,8 +37,8 @@ class EndlessStage {
     RegisterGameComponents(fixture.GetRegistry());
     fixture.GetRegistry().Add<RecordingInterface>("RecordingInterface");
     if (records) {
-      std::filesystem::create_directories(folder.File(BLOCKS_FILE).parent_path());
-      WriteRecordList(*records, folder.File(BLOCKS_FILE));
+      std::filesystem::create_directories(folder.File(kBlocksFile).parent_path());
+      WriteRecordList(*records, folder.File(kBlocksFile));
     }
     platform::testing::WriteFile(folder.File("Endless.json"), SceneText(poolLengths, isTest));
     scene = platform::ParseTemplate("Endless", folder.File("Endless.json"), fixture.GetRegistry(),

@@ -79,7 +79,7 @@ TEST_F(JsonUtilsTest, EachTaskWaitsFiveSecondsOfGameTimeLogsAndWritesItsFile) {
   const struct {
     std::string_view file;
     bool blocks;
-  } cases[] = {{BLOCKS_FILE, true}, {LEVELS_FILE, false}};
+  } cases[] = {{kBlocksFile, true}, {kLevelsFile, false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.file);
     const std::filesystem::path file = folder.File(each.file);
@@ -105,8 +105,8 @@ TEST_F(JsonUtilsTest, AFileThatCannotBeWrittenEndsTheTaskWithTheErrorNamingIt) {
   ExportResult result;
   Frames(Start(JsonUtils::SaveBlocksToJSON(fixture.GetEngine(), result)), 60);
   ASSERT_TRUE(result.finished);
-  EXPECT_NE(result.error.find(folder.File(BLOCKS_FILE).string()), std::string::npos) << result.error;
-  EXPECT_FALSE(std::filesystem::exists(folder.File(BLOCKS_FILE)));
+  EXPECT_NE(result.error.find(folder.File(kBlocksFile).string()), std::string::npos) << result.error;
+  EXPECT_FALSE(std::filesystem::exists(folder.File(kBlocksFile)));
   ASSERT_GE(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[log.Lines().size() - 2].text, "SaveJSON");  // written before the file is touched
   EXPECT_EQ(log.Lines().back().level, "error");

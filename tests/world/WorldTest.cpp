@@ -181,8 +181,8 @@ TEST_F(WorldTest, LandingsAddNoBlocksWhileTheLaneAheadIsLongEnough) {
   stage.Frames(12);
   stage.Land(400);  // the hero stays at z = 0: it would have asked for two hundred blocks
   const int laid = stage.GetWorld().PositionZ();
-  EXPECT_GE(laid, World::LANE_AHEAD_MAX);
-  EXPECT_LT(laid, World::LANE_AHEAD_MAX + 100);  // at most one block beyond the limit
+  EXPECT_GE(laid, World::kLaneAheadMax);
+  EXPECT_LT(laid, World::kLaneAheadMax + 100);  // at most one block beyond the limit
   stage.GetHero().SetPosition({0, 10, static_cast<float>(laid - 100)});
   stage.Land(2);
   EXPECT_GT(stage.GetWorld().PositionZ(), laid);

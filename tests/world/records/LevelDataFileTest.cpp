@@ -81,7 +81,7 @@ TEST_F(LevelDataFileTest, AFailedWriteReportsTheFileAndKeepsWhatItHeld) {
 TEST_F(LevelDataFileTest, AnUnusableFileIsAnErrorNamingTheFileAndTheMember) {
   WriteFile(folder / "broken.json", R"([{"CountPlaforms":3)");
   WriteFile(folder / "wrong.json", R"([{"Platforms":[{"IsLie":"no"}]}])");
-  WriteFile(folder / "large.json", "[" + std::string(MAX_RECORD_LIST_BYTES, ' ') + "]");  // not read to the end
+  WriteFile(folder / "large.json", "[" + std::string(kMaxRecordListBytes, ' ') + "]");  // not read to the end
   ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0644), 0);  // would wait for a writer for ever
   const struct {
     std::filesystem::path file;

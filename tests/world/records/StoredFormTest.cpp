@@ -171,11 +171,11 @@ TEST(StoredFormTest, ListsPastTheBoundsAreRefusedBeforeAnyRecordIsRead) {
     std::string text;
     const char* message;  // empty: it reads
   } cases[] = {
-      {list(MAX_BLOCKS_IN_A_LIST, 0), ""},
-      {list(MAX_BLOCKS_IN_A_LIST + 1, 0), "more than 10000 blocks"},
-      {list(10, MAX_PLATFORMS_IN_A_LIST / 10), ""},
-      {list(1, MAX_PLATFORMS_IN_A_LIST + 1), "more than 100000 platforms"},
-      {list(2, MAX_PLATFORMS_IN_A_LIST / 2 + 1), "more than 100000 platforms"},
+      {list(kMaxBlocksInAList, 0), ""},
+      {list(kMaxBlocksInAList + 1, 0), "more than 10000 blocks"},
+      {list(10, kMaxPlatformsInAList / 10), ""},
+      {list(1, kMaxPlatformsInAList + 1), "more than 100000 platforms"},
+      {list(2, kMaxPlatformsInAList / 2 + 1), "more than 100000 platforms"},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text.size());
