@@ -65,7 +65,7 @@ void GameJumper::Restart() {
 platform::Task GameJumper::RestartSceen() {
   if (gameInterface) gameInterface->ShowTransitionEnd();
   // The time scale is 1 again, so the wait ends also after a game over, where it was 0.
-  co_await platform::Wait{TIME_RESTART};
+  co_await platform::Wait{kTimeRestart};
   GetEngine().ReloadScene();
 }
 

@@ -25,7 +25,7 @@ class GameJumper : public platform::Component {
   static constexpr float TIME_SCALE_MAX = 1.4f;
   static constexpr float TIME_SCALE_DEFAULT = 1.0f;
   /// Scaled seconds between the closing transition and the scene's reload.
-  static constexpr double TIME_RESTART = 0.6;
+  static constexpr double kTimeRestart = 0.6;
 
   static void Describe(platform::Fields<GameJumper>& fields);
 

@@ -19,7 +19,7 @@ GameJumper::GameState JumperState(Main::GameState state) {
 
 void JumperStateRelay::OnLateUpdate() {
   const Main* main = Main::Instance();
-  if (!game || !main || main->State() == seen) return;
-  seen = main->State();
-  game->SetState(JumperState(seen));
+  if (!game || !main || main->State() == seen_) return;
+  seen_ = main->State();
+  game->SetState(JumperState(seen_));
 }

@@ -13,5 +13,5 @@ class JumperStateRelay : public GameBehaviour {
   void OnLateUpdate() override;
 
  private:
-  Main::GameState seen = Main::GameState::IDLE;  // both controllers start in IDLE without applying it
+  Main::GameState seen_ = Main::GameState::IDLE;  // both controllers start in IDLE without applying it
 };

@@ -18,7 +18,7 @@ void LaneWorld::Needs(platform::ComponentNeeds& needs) { needs.InScene<Main>("Ma
 void LaneWorld::Describe(platform::Fields<LaneWorld>& fields) {
   fields.Field("cameraController", &LaneWorld::cameraController)
       .Field("gameInterface", &LaneWorld::gameInterface)
-      .Field("lane", &LaneWorld::lane);
+      .Field("lane", &LaneWorld::lane_);
 }
 
 int LaneWorld::GetScore() { return std::max(score, 0); }
@@ -28,7 +28,7 @@ void LaneWorld::UpdateScore(Platform* platform) {
   lastPosition = platform->Position();
   ++score;
   if (gameInterface) gameInterface->UpdateScore(score);
-  if (score >= 1 && score % PLATFORMS_PER_SPEED_UP == 0 && cameraController) {
+  if (score >= 1 && score % kPlatformsPerSpeedUp == 0 && cameraController) {
     cameraController->SetSpeed(cameraController->Speed + CameraController::SPEED_DELTA);
   }
 }
@@ -37,11 +37,11 @@ void LaneWorld::RestoreLastPosition(bool isWatchedVideo) {
   Main& main = *Main::Instance();
   if (lastPlatform) GetScene().Destroy(lastPlatform->GetNode());
   // The plain platform that replaces the last one belongs to the lane and takes its look.
-  platform::Node& parent = lane ? lane->GetNode() : GetNode();
+  platform::Node& parent = lane_ ? lane_->GetNode() : GetNode();
   const auto piece = GetEngine().GetResources().LoadTemplate(PlatformCreator::NAME_CLEAR);
   platform::Node& replacement = GetScene().Instantiate(*piece, parent);
   replacement.SetPosition(lastPosition);
-  const bool day = !(lane && lane->IsDarkTheme()) && main.GetGameSettings()->IsDay();
+  const bool day = !(lane_ && lane_->IsDarkTheme()) && main.GetGameSettings()->IsDay();
   if (auto* platform = replacement.GetComponent<Platform>()) platform->SetDayTheme(day);
   if (Hero* hero = main.GetHero()) hero->RestoreHero(lastPosition, isWatchedVideo);
   if (cameraController) cameraController->RestoreCamera();

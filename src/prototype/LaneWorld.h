@@ -16,7 +16,7 @@ class Platform;
 class LaneWorld : public WorldController {
  public:
   /// Landings between two speed-ups of the camera.
-  static constexpr int PLATFORMS_PER_SPEED_UP = 20;
+  static constexpr int kPlatformsPerSpeedUp = 20;
 
   static void Describe(platform::Fields<LaneWorld>& fields);
   /// A continue reaches the hero and the settings through Main.
@@ -30,7 +30,7 @@ class LaneWorld : public WorldController {
  private:
   platform::Handle<CameraController> cameraController;
   platform::Handle<IGameInterface> gameInterface;
-  platform::Handle<LevelCreator> lane;
+  platform::Handle<LevelCreator> lane_;
   platform::Handle<Platform> lastPlatform;
   platform::Vec3 lastPosition;
   int score = -1;  // the first landing, on the start platform, counts 0

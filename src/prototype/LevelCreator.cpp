@@ -21,8 +21,8 @@ void LevelCreator::OnCreate() {
   positionX = WORLD_WIDTH / 2;
   maxPositionX = positionX + stepMax;
   minPositionX = positionX - stepMax;
-  if (!draws) draws = LaneDraws::From(GetEngine().GetRandom());
-  platformCreator.emplace(maxMutates, *draws);
+  if (!draws_) draws_ = LaneDraws::From(GetEngine().GetRandom());
+  platformCreator.emplace(maxMutates, *draws_);
   createHero();
   createPlatform(std::string(PlatformCreator::NAME_CLEAR));
   StartTask(createPlatforms());
@@ -62,7 +62,7 @@ platform::Task LevelCreator::createPlatforms() {
       createPlatform(platformCreator->createPlatform(PlatformCreator::DIRECTION_LEFT));
       co_return;
     }
-    const bool right = draws->value() > 0.5f;
+    const bool right = draws_->value() > 0.5f;
     positionX += right ? STEP_X : -STEP_X;
     createPlatform(platformCreator->createPlatform(right ? PlatformCreator::DIRECTION_RIGHT
                                                           : PlatformCreator::DIRECTION_LEFT));

@@ -35,7 +35,7 @@ class LevelCreator : public platform::Component {
   bool IsDarkTheme() const { return isDarkTheme; }
 
   /// Replaces the engine's random source; takes effect only when given before the component is created.
-  void SetDraws(LaneDraws laneDraws) { draws = std::move(laneDraws); }
+  void SetDraws(LaneDraws laneDraws) { draws_ = std::move(laneDraws); }
 
   /// Lays the start of the lane: the hero is put over the middle, the first platform laid, and a lane task started.
   void OnCreate() override;
@@ -64,5 +64,5 @@ class LevelCreator : public platform::Component {
   int maxMutates = 3;
   bool isDarkTheme = false;
   std::optional<PlatformCreator> platformCreator;
-  std::optional<LaneDraws> draws;
+  std::optional<LaneDraws> draws_;
 };

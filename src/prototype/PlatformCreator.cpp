@@ -6,13 +6,13 @@
 #include <vector>
 
 PlatformCreator::PlatformCreator(int maxMutations, LaneDraws draws)
-    : countMutationsMaxForObject(maxMutations), draws(std::move(draws)) {}
+    : countMutationsMaxForObject(maxMutations), draws_(std::move(draws)) {}
 
-std::string PlatformCreator::createPlatform(int direction) { return getPlatformName(createMutationCode(direction)); }
+std::string PlatformCreator::createPlatform(int direction) { return getPlatformName(CreateMutationCode(direction)); }
 
-int PlatformCreator::createMutationCode(int direction) {
+int PlatformCreator::CreateMutationCode(int direction) {
   // "Greater than": a draw of exactly the chance still mutates.
-  if (draws.value() > chanceToMutation) return MUTATION_CLEAR;
+  if (draws_.value() > chanceToMutation) return MUTATION_CLEAR;
 
   std::vector<int> candidates;
   candidates.reserve(static_cast<std::size_t>(countMutations));
@@ -25,12 +25,12 @@ int PlatformCreator::createMutationCode(int direction) {
 
   std::vector<int> shuffled;
   while (!candidates.empty()) {
-    const int index = draws.range(0, static_cast<int>(candidates.size()));
+    const int index = draws_.range(0, static_cast<int>(candidates.size()));
     shuffled.push_back(candidates[index]);
     candidates.erase(candidates.begin() + index);
   }
   // More flags than candidates (a maximum above 3) take every candidate once: a flag is never counted twice.
-  const int flags = std::min(CountFlags(draws.value()), static_cast<int>(shuffled.size()));
+  const int flags = std::min(CountFlags(draws_.value()), static_cast<int>(shuffled.size()));
   return std::accumulate(shuffled.begin(), shuffled.begin() + flags, MUTATION_CLEAR);
 }
 
@@ -42,7 +42,7 @@ int PlatformCreator::CountFlags(float v) const {
 }
 
 std::string PlatformCreator::getPlatformName(int codeMutation) {
-  const auto named = std::find_if(NAMED_CODES.begin(), NAMED_CODES.end(),
+  const auto named = std::find_if(kNamedCodes.begin(), kNamedCodes.end(),
                                   [codeMutation](const NamedCode& each) { return each.code == codeMutation; });
-  return std::string(named == NAMED_CODES.end() ? NAME_CLEAR : named->name);
+  return std::string(named == kNamedCodes.end() ? NAME_CLEAR : named->name);
 }

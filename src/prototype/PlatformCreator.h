@@ -71,7 +71,7 @@ class PlatformCreator {
     std::string_view name;
   };
   /// Every code that has a template of its own; any other code stands for the plain platform.
-  static constexpr std::array<NamedCode, 21> NAMED_CODES{{
+  static constexpr std::array<NamedCode, 21> kNamedCodes{{
       {CODE_CLEAR, NAME_CLEAR},
       {CODE_LEFT, NAME_LEFT},
       {CODE_RIGHT, NAME_RIGHT},
@@ -102,7 +102,7 @@ class PlatformCreator {
   std::string createPlatform(int direction);
   /// The mutation code of a new platform reached by a hop in `direction`: plain, or one to three flags of the
   /// side, lie and fall, never the error flag nor the other side's.
-  int createMutationCode(int direction);
+  int CreateMutationCode(int direction);
   /// The template path of a code; the plain platform for a code without a template.
   static std::string getPlatformName(int codeMutation);
 
@@ -114,5 +114,5 @@ class PlatformCreator {
   int countMutations = 5;
   int countMutationsMaxForObject = 3;
   float chanceToMutation = 0.6f;
-  LaneDraws draws;
+  LaneDraws draws_;
 };

@@ -28,7 +28,7 @@ std::set<int> CodesOverEveryShuffle(int direction, float flagsDraw) {
   for (int first = 0; first < 3; ++first) {
     for (int second = 0; second < 2; ++second) {
       ScriptedDraws script({0.1f, flagsDraw}, {first, second, 0});
-      codes.insert(PlatformCreator(3, script.Draws()).createMutationCode(direction));
+      codes.insert(PlatformCreator(3, script.Draws()).CreateMutationCode(direction));
     }
   }
   return codes;
@@ -51,7 +51,7 @@ TEST(PlatformCreatorTest, AFirstDrawUpToTheChanceMutatesAndAboveItLeavesThePlatf
 
 TEST(PlatformCreatorTest, TheShuffleDrawsAnIndexAmongTheCandidatesLeftEachTime) {
   ScriptedDraws script({0.1f, ONE_FLAG}, {0});
-  PlatformCreator(3, script.Draws()).createMutationCode(RIGHT);
+  PlatformCreator(3, script.Draws()).CreateMutationCode(RIGHT);
   EXPECT_THAT(script.Ranges(), ElementsAre(Pair(0, 3), Pair(0, 2), Pair(0, 1)));
 }
 
@@ -69,7 +69,7 @@ TEST(PlatformCreatorTest, TheSecondDrawGivesTheNumberOfFlagsUpToTheMostAllowed) 
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.maxMutations << " at most, draw " << each.draw);
     ScriptedDraws script({0.1f, each.draw}, {0});
-    EXPECT_EQ(PlatformCreator(each.maxMutations, script.Draws()).createMutationCode(RIGHT), each.code);
+    EXPECT_EQ(PlatformCreator(each.maxMutations, script.Draws()).CreateMutationCode(RIGHT), each.code);
   }
 }
 
@@ -87,7 +87,7 @@ TEST(PlatformCreatorTest, EachNamedCodeNamesItsFlagsAndAnyOtherCodeThePlainPlatf
   EXPECT_EQ(PlatformCreator::getPlatformName(-1), "platforms/platform_clear");
   EXPECT_EQ(PlatformCreator::getPlatformName(11111), "platforms/platform_clear");
   std::set<int> codes;
-  for (const auto& [code, name] : PlatformCreator::NAMED_CODES) {
+  for (const auto& [code, name] : PlatformCreator::kNamedCodes) {
     SCOPED_TRACE(code);
     codes.insert(code);
     // The name is the flags' words, in the order side, lie, fall, error.
@@ -109,7 +109,7 @@ TEST(PlatformCreatorTest, EveryNamedCodeIsARealPlatformTemplateOfItsKind) {
   testing_support::EngineFixture fixture(HOPWAY_ASSETS);
   RegisterGameComponents(fixture.GetRegistry());
   fixture.EmptyScene();
-  for (const auto& [code, name] : PlatformCreator::NAMED_CODES) {
+  for (const auto& [code, name] : PlatformCreator::kNamedCodes) {
     SCOPED_TRACE(name);
     const Platform* platform = fixture.Instantiate(name).GetComponent<Platform>();
     ASSERT_NE(platform, nullptr);
