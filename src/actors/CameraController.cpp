@@ -15,7 +15,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr const char* LISTENER_NODE = "Camera";
+constexpr const char* kListenerNode = "Camera";
 
 Hero* SceneHero() {
   Main* main = Main::Instance();
@@ -82,7 +82,7 @@ void CameraController::RestoreCamera() {
 }
 
 void CameraController::SetSound(bool isSound) {
-  platform::Node* listenerNode = GetNode().Child(LISTENER_NODE);
+  platform::Node* listenerNode = GetNode().Child(kListenerNode);
   if (!listenerNode) return;
   if (auto* listener = listenerNode->GetComponent<platform::AudioListener>()) listener->SetEnabled(isSound);
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* MATERIAL_LIGHT = "materials/hero_light";
-constexpr const char* MATERIAL_DARK = "materials/hero_dark";
+constexpr const char* kMaterialLight = "materials/hero_light";
+constexpr const char* kMaterialDark = "materials/hero_dark";
 
 }  // namespace
 
@@ -23,13 +23,13 @@ void Hero::OnCreate() {
   BaseObjectScene::OnCreate();
   trailRenderer = GetNode().GetComponent<platform::TrailRenderer>();
   platform::MaterialLibrary& materials = GetEngine().GetMaterials();
-  matLight = materials.Load(MATERIAL_LIGHT);
-  matDark = materials.Load(MATERIAL_DARK);
+  matLight = materials.Load(kMaterialLight);
+  matDark = materials.Load(kMaterialDark);
 }
 
 void Hero::OnStart() {
   jumpDirection = 1;
-  jumpVelocity = JUMP_VELOCITY;
+  jumpVelocity = kJumpVelocity;
 }
 
 void Hero::OnUpdate() {
@@ -43,7 +43,7 @@ void Hero::Jump(int direction) {
   if (main && main->State() != Main::GameState::RESUME) main->SetState(Main::GameState::RESUME);
   disableJump.Stop();
   IsGrounded = false;
-  ++CountJumps;
+  ++countJumps;
   if (platform::RigidBody* body = GetRigidbody()) {
     const float side = IsInvertedJump ? -1.0f : 1.0f;
     body->SetVelocity({jumpVelocity.x * static_cast<float>(direction) * side, jumpVelocity.y, jumpVelocity.z});
@@ -68,7 +68,7 @@ void Hero::OnCollisionBegin(platform::Node& other) {
 }
 
 platform::Task Hero::DisableJump() {
-  co_await platform::Wait{TIME_DISABLE_JUMP};
+  co_await platform::Wait{kTimeDisableJump};
   CanJump = false;
 }
 

@@ -19,9 +19,9 @@ class TrailRenderer;
 class Hero : public BaseObjectScene {
  public:
   /// Launch velocity of a jump to the right: back at launch height after 0.4 s, 5.14 units forward and aside.
-  static constexpr platform::Vec3 JUMP_VELOCITY{12.85f, 32, 12.85f};
+  static constexpr platform::Vec3 kJumpVelocity{12.85f, 32, 12.85f};
   /// Seconds a hero may stand on a falling platform before it loses its jump; the platform drops then too.
-  static constexpr double TIME_DISABLE_JUMP = 0.55;
+  static constexpr double kTimeDisableJump = 0.55;
 
   /// Free continues left.
   int CountContinues = 1;
@@ -36,7 +36,7 @@ class Hero : public BaseObjectScene {
   /// The last platform landed on lies: the next jump goes to the other side.
   bool IsInvertedJump = false;
   /// Jumps made since the scene began.
-  int CountJumps = 0;
+  int countJumps = 0;
 
   static void Describe(platform::Fields<Hero>& fields);
 
@@ -59,7 +59,7 @@ class Hero : public BaseObjectScene {
   platform::Task DisableJump();
 
   int jumpDirection = 1;
-  platform::Vec3 jumpVelocity = JUMP_VELOCITY;
+  platform::Vec3 jumpVelocity = kJumpVelocity;
   platform::TaskHandle disableJump;
   platform::Handle<platform::TrailRenderer> trailRenderer;
   std::shared_ptr<platform::Material> matLight;

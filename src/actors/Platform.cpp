@@ -17,7 +17,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr int VIBRATION_MILLISECONDS = 40;
+constexpr int kVibrationMilliseconds = 40;
 
 /// The chance that a platform at `z` mutates: 0.2, and 0.1 more for every 300 units, up to 0.5.
 float MutationChance(float z) { return std::min(std::trunc(z / 300.0f) * 0.1f + 0.2f, 0.5f); }
@@ -34,8 +34,8 @@ std::optional<float> Platform::HeroZ() {
 void Platform::OnCreate() {
   BaseObjectScene::OnCreate();
   platform::MaterialLibrary& library = GetEngine().GetMaterials();
-  if (!materialDayPath.empty()) materialDay = library.Load(materialDayPath);
-  if (!materialNightPath.empty()) materialNight = library.Load(materialNightPath);
+  if (!materialDayPath_.empty()) materialDay = library.Load(materialDayPath_);
+  if (!materialNightPath_.empty()) materialNight = library.Load(materialNightPath_);
 }
 
 void Platform::OnStart() {
@@ -92,7 +92,7 @@ void Platform::OnCollisionBegin(platform::Node&) {
   if (WorldController* world = main->GetWorldController()) world->UpdateScore(this);
   if (platform::Animator* animator = GetAnimator()) animator->SetInteger("state", 1);
   if (IsFall) {
-    if (main->GetGameSettings()->IsVibration()) main->GetVibration()->Vibrate(VIBRATION_MILLISECONDS);
+    if (main->GetGameSettings()->IsVibration()) main->GetVibration()->Vibrate(kVibrationMilliseconds);
     StartTask(FallAfterTouch());
   }
   AudioController* audio = main->GetAudioController();

@@ -45,8 +45,8 @@ class Platform : public BaseObjectScene {
   /// Declares the template fields of a platform; subclasses call it from their own Describe.
   template <class T>
   static void DescribePlatform(platform::Fields<T>& fields) {
-    fields.template Field<std::string>("materialDay", &Platform::materialDayPath)
-        .template Field<std::string>("materialNight", &Platform::materialNightPath)
+    fields.template Field<std::string>("materialDay", &Platform::materialDayPath_)
+        .template Field<std::string>("materialNight", &Platform::materialNightPath_)
         .template Field<bool>("IsFall", &Platform::IsFall)
         .template Field<bool>("IsLie", &Platform::IsLie)
         .template Field<bool>("IsSave", &Platform::IsSave);
@@ -66,8 +66,8 @@ class Platform : public BaseObjectScene {
   void SetStartPositionY();
   platform::Task FallAfterTouch();
 
-  std::string materialDayPath;
-  std::string materialNightPath;
+  std::string materialDayPath_;
+  std::string materialNightPath_;
   std::shared_ptr<platform::Material> materialDay;
   std::shared_ptr<platform::Material> materialNight;
 

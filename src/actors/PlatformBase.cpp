@@ -27,8 +27,8 @@ std::optional<float> HeroZ() {
 }  // namespace
 
 void PlatformBase::Describe(platform::Fields<PlatformBase>& fields) {
-  fields.Field<std::string>("materialDay", &PlatformBase::materialDayPath)
-      .Field<std::string>("materialNight", &PlatformBase::materialNightPath)
+  fields.Field<std::string>("materialDay", &PlatformBase::materialDayPath_)
+      .Field<std::string>("materialNight", &PlatformBase::materialNightPath_)
       .Field<bool>("IsFall", &PlatformBase::IsFall)
       .Field<bool>("IsLie", &PlatformBase::IsLie)
       .Field<bool>("IsSave", &PlatformBase::IsSave);
@@ -37,13 +37,13 @@ void PlatformBase::Describe(platform::Fields<PlatformBase>& fields) {
 void PlatformBase::OnCreate() {
   BaseObjectScene::OnCreate();
   platform::MaterialLibrary& library = GetEngine().GetMaterials();
-  if (!materialDayPath.empty()) materialDay = library.Load(materialDayPath);
-  if (!materialNightPath.empty()) materialNight = library.Load(materialNightPath);
+  if (!materialDayPath_.empty()) materialDay = library.Load(materialDayPath_);
+  if (!materialNightPath_.empty()) materialNight = library.Load(materialNightPath_);
   platform::AudioSource* source = GetAudioSource();
-  clipPlatform = source && source->Clip() ? source->Clip() : GetEngine().GetAudio().LoadClip(CLIP_PLATFORM);
+  clipPlatform = source && source->Clip() ? source->Clip() : GetEngine().GetAudio().LoadClip(kClipPlatform);
   if (source) {
     source->SetClip(clipPlatform);
-    source->SetPitch(CLIP_PITCH);
+    source->SetPitch(kClipPitch);
   }
 }
 
@@ -74,8 +74,8 @@ void PlatformBase::OnUpdate() {
 }
 
 void PlatformBase::OnCollisionBegin(platform::Node&) {
-  lastTouchTime = GetScene().Time();
-  lastTouchPosition = Position();
+  lastTouchTime_ = GetScene().Time();
+  lastTouchPosition_ = Position();
   if (platform::AudioSource* source = GetAudioSource()) source->PlayOneShot(clipPlatform);
   if (platform::Animator* animator = GetAnimator()) animator->SetInteger("state", 1);
   if (IsFall) StartTask(FallAfterTouch());

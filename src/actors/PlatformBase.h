@@ -25,8 +25,8 @@ class PlatformBase : public BaseObjectScene {
   /// As for a laid platform; a pooled one is never destroyed, so nothing here waits for it.
   static constexpr double TIME_PLATFORM_DESTROY = 1.0;
   /// The landing clip when the node's audio source brings none, and the pitch it plays at.
-  static constexpr const char* CLIP_PLATFORM = "Sounds/platform";
-  static constexpr float CLIP_PITCH = 2.5f;
+  static constexpr const char* kClipPlatform = "Sounds/platform";
+  static constexpr float kClipPitch = 2.5f;
 
   bool IsFall = false;
   bool IsLie = false;
@@ -48,8 +48,8 @@ class PlatformBase : public BaseObjectScene {
 
   /// Game time of the latest touch (negative before the first) and where the platform stood then: a pooled run's
   /// restore point, since these platforms report no landings.
-  double LastTouchTime() const { return lastTouchTime; }
-  platform::Vec3 LastTouchPosition() const { return lastTouchPosition; }
+  double LastTouchTime() const { return lastTouchTime_; }
+  platform::Vec3 LastTouchPosition() const { return lastTouchPosition_; }
 
   /// The base creation step, the theme materials, and the landing clip on the node's audio source.
   void OnCreate() override;
@@ -69,8 +69,8 @@ class PlatformBase : public BaseObjectScene {
   /// Makes the platform a falling one (`falling`) or a lying one, with the look of its kind.
   void BecomeSpecial(bool falling);
 
-  std::string materialDayPath;
-  std::string materialNightPath;
+  std::string materialDayPath_;
+  std::string materialNightPath_;
   std::shared_ptr<platform::Material> materialDay;
   std::shared_ptr<platform::Material> materialNight;
 
@@ -79,6 +79,6 @@ class PlatformBase : public BaseObjectScene {
   float speedY = 30;
   bool isStart = false;
   bool isFinish = false;
-  double lastTouchTime = -1;
-  platform::Vec3 lastTouchPosition;
+  double lastTouchTime_ = -1;
+  platform::Vec3 lastTouchPosition_;
 };

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr const char* ALPHA_BACK = "alpha_back";
-constexpr const char* MATERIAL_FALL = "Materials/fall";
-constexpr const char* MATERIAL_LIE = "Materials/lie";
+constexpr const char* kAlphaBack = "alpha_back";
+constexpr const char* kMaterialFall = "Materials/fall";
+constexpr const char* kMaterialLie = "Materials/lie";
 
 }  // namespace
 
 std::shared_ptr<platform::Material> ApplySpecialLook(BaseObjectScene& platform, bool falling) {
-  auto material = platform.GetEngine().GetMaterials().Load(falling ? MATERIAL_FALL : MATERIAL_LIE);
-  if (platform::Node* back = platform.GetNode().Child(ALPHA_BACK)) {
+  auto material = platform.GetEngine().GetMaterials().Load(falling ? kMaterialFall : kMaterialLie);
+  if (platform::Node* back = platform.GetNode().Child(kAlphaBack)) {
     if (auto* sprite = back->GetComponent<platform::SpriteRenderer>()) {
       sprite->SetColor(falling ? ColorUtils::GetColorRed() : ColorUtils::GetColorOrange());
     }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kStep = static_cast<float>(World::PLATFORM_WIDTH);
 /// Game seconds of a hop, which a player has soon learnt: back at launch height after 0.4 s.
-constexpr double kFlight = 2 * Hero::JUMP_VELOCITY.y / GameSettings::GRAVITY;
+constexpr double kFlight = 2 * Hero::kJumpVelocity.y / GameSettings::GRAVITY;
 /// Half the height of the hero's box: how far above a platform's top it stands.
 constexpr float kHeroHalfHeight = 0.5f;
 /// The hero drawn this far down the screen (a share of its height from the top) puts the player at ease; this
@@ -74,8 +74,8 @@ void PlayerModel::Perceive(const Hero& hero) {
   view.Look(GetScene().Root(), *camera, hero.Position().z, laneTop);
   urgency = Urgency(*camera, hero);
 
-  if (hero.CountJumps != jumpsSeen) {  // the hero took off
-    jumpsSeen = hero.CountJumps;
+  if (hero.countJumps != jumpsSeen) {  // the hero took off
+    jumpsSeen = hero.countJumps;
     pressInTheAir.reset();
     standing = false;
   }
@@ -101,7 +101,7 @@ void PlayerModel::Landed(const Hero& hero) {
   if (pressInTheAir && pressInTheAir->released) {
     const double lead = GetScene().Time() - pressInTheAir->gameTime;
     ++record.lost;
-    lastLost = LostPress{hero.CountJumps, lead <= PlayerRecord::kTapBuffer};
+    lastLost = LostPress{hero.countJumps, lead <= PlayerRecord::kTapBuffer};
     if (lastLost->inBuffer) ++record.lostInBuffer;
   }
   pressInTheAir.reset();
@@ -165,7 +165,7 @@ void PlayerModel::UpdateRecord(const Main& main, const Hero& hero) {
   World* world = LevelWorld(main);
   if (!world || record.passed || record.ended) return;
   if (record.level == 0) record.level = world->CurrentNumLevel();
-  record.hops = hero.CountJumps;
+  record.hops = hero.countJumps;
   if (world->CurrentNumLevel() != record.level) {
     record.passed = true;
     return;
@@ -176,7 +176,7 @@ void PlayerModel::UpdateRecord(const Main& main, const Hero& hero) {
   record.endIndex = std::max(world->Progress(), 0);
   if (Platform* last = world->LastPlatform()) record.endKind = KindOf(*last);
   // The run ended in the hop after a lost press, or on the platform where it was lost.
-  if (lastLost && hero.CountJumps - lastLost->jumps <= 1) {
+  if (lastLost && hero.countJumps - lastLost->jumps <= 1) {
     record.endAfterLost = true;
     record.endAfterLostInBuffer = lastLost->inBuffer;
   }

@@ -31,14 +31,14 @@ void InputController::ReadAxis() {
 
 void InputController::Pressed(const Hero& hero, int direction) {
   if (TapBuffer <= 0 || hero.IsGrounded) return;
-  bufferedPress = BufferedPress{direction, GetScene().Time(), hero.CountJumps};
+  bufferedPress = BufferedPress{direction, GetScene().Time(), hero.countJumps};
 }
 
 void InputController::TakeBufferedPress() {
   Hero* hero = SceneHero();
   if (!bufferedPress || !hero) return;
   // A press is for the flight it was made in, and only for the end of it.
-  const bool sameFlight = hero->CountJumps == bufferedPress->jumps;
+  const bool sameFlight = hero->countJumps == bufferedPress->jumps;
   const bool inTime = GetScene().Time() - bufferedPress->time <= static_cast<double>(TapBuffer);
   if (sameFlight && inTime && !hero->IsGrounded) return;  // still on its way down
   const int direction = bufferedPress->direction;

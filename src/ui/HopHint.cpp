@@ -18,7 +18,7 @@ void HopHint::OnStart() {
 void HopHint::OnUpdate() {
   const Main* main = Main::Instance();
   const Hero* hero = main ? main->GetHero() : nullptr;
-  if (hero && hero->CountJumps > 0) {
+  if (hero && hero->countJumps > 0) {
     main->GetGameSettings()->SetJumped();
     Retire();
     return;

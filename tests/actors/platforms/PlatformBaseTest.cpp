@@ -167,8 +167,8 @@ TEST_F(PlatformBaseTest, ALandingPlaysItsOwnClipAndASavePlatformSavesWithoutRepo
   EXPECT_EQ(platform.GetAnimator()->GetInteger("state"), 1);
   const auto& played = stage.Engine().GetAudio().Played();
   ASSERT_EQ(played.size(), 1u);
-  EXPECT_EQ(played[0].clip, PlatformBase::CLIP_PLATFORM);
-  EXPECT_EQ(played[0].pitch, PlatformBase::CLIP_PITCH);
+  EXPECT_EQ(played[0].clip, PlatformBase::kClipPlatform);
+  EXPECT_EQ(played[0].pitch, PlatformBase::kClipPitch);
   EXPECT_TRUE(played[0].oneShot);
   EXPECT_EQ(platform.LastTouchPosition(), (Vec3{0, 0, 0}));
 }
