@@ -39,40 +39,40 @@ void Autoplay::OnUpdate() {
     Release();
     return;
   }
-  if (!pressed) {
+  if (!pressed_) {
     Plan(*hero);
     return;
   }
-  const bool away = from && !hero->IsGrounded && hero->Position().z > from->Position().z + kStep / 10;
+  const bool away = from_ && !hero->IsGrounded && hero->Position().z > from_->Position().z + kStep / 10;
   if (away) {
     Release();
-    from = next;
-  } else if (++pressedFrames > kPressPatience) {
+    from_ = next_;
+  } else if (++pressedFrames_ > kPressPatience) {
     Release();
   }
 }
 
 void Autoplay::Plan(const Hero& hero) {
-  if (!hero.IsGrounded && (!from || !AboutToLand(hero, *from))) return;
+  if (!hero.IsGrounded && (!from_ || !AboutToLand(hero, *from_))) return;
   const platform::Vec3 at = hero.Position();
-  lane.Look(GetScene().Root(), at.z - kStep, at.z + kLookAhead, at.z);
+  lane_.Look(GetScene().Root(), at.z - kStep, at.z + kLookAhead, at.z);
   if (hero.IsGrounded) {
     // After a landing the hero may slide on a little, off the centre it was put on.
-    const auto under = lane.At(at.x, at.z, kStep / 2);
+    const auto under = lane_.At(at.x, at.z, kStep / 2);
     if (!under) return;
-    from = under->platform;
+    from_ = under->platform;
   }
-  const platform::Vec3 origin = from->Position();
+  const platform::Vec3 origin = from_->Position();
   for (const int side : {1, -1}) {
-    const auto target = lane.At(origin.x + static_cast<float>(side) * kStep, origin.z + kStep);
+    const auto target = lane_.At(origin.x + static_cast<float>(side) * kStep, origin.z + kStep);
     if (!target) continue;
     const bool ready = SeenInPlace(*target->platform, origin.y);
     // A falling platform is left at once; anywhere else the bot waits for the next one to drop into place.
-    if (!ready && !(hero.IsGrounded && IsFalling(*from))) return;
+    if (!ready && !(hero.IsGrounded && IsFalling(*from_))) return;
     // The side the hero goes is the touched side, turned round after a lying platform.
-    const bool inverted = hero.IsGrounded ? hero.IsInvertedJump : IsLying(*from);
+    const bool inverted = hero.IsGrounded ? hero.IsInvertedJump : IsLying(*from_);
     Press(inverted ? -side : side);
-    next = target->platform;
+    next_ = target->platform;
     return;
   }
 }
@@ -80,16 +80,16 @@ void Autoplay::Plan(const Hero& hero) {
 bool Autoplay::SeenInPlace(BaseObjectScene& platform, float height) {
   const std::uint64_t frame = GetScene().FrameCount();
   if (std::abs(platform.Position().y - height) >= kInPlace) {
-    inPlace = nullptr;
+    inPlace_ = nullptr;
     return false;
   }
-  if (inPlace.Get() != &platform) {
-    inPlace = &platform;
-    inPlaceSince = frame;
+  if (inPlace_.Get() != &platform) {
+    inPlace_ = &platform;
+    inPlaceSince_ = frame;
   }
   // A platform laid this frame is raised to drop in only before its first frame: in place in an earlier frame
   // too, it is not about to be raised.
-  return inPlaceSince < frame;
+  return inPlaceSince_ < frame;
 }
 
 void Autoplay::Press(int side) {
@@ -97,15 +97,15 @@ void Autoplay::Press(int side) {
   // The upper middle of each half, clear of the menu buttons.
   const platform::ScreenPoint point{static_cast<float>(screen.width) * (side > 0 ? 0.75f : 0.25f),
                                     static_cast<float>(screen.height) * 0.65f};
-  GetEngine().GetInput().InjectTouchBegin(FINGER, point);
-  pressed = true;
-  pressedFrames = 0;
+  GetEngine().GetInput().InjectTouchBegin(kFinger, point);
+  pressed_ = true;
+  pressedFrames_ = 0;
 }
 
 void Autoplay::Release() {
-  if (!pressed) return;
-  GetEngine().GetInput().InjectTouchEnd(FINGER, {});
-  pressed = false;
+  if (!pressed_) return;
+  GetEngine().GetInput().InjectTouchEnd(kFinger, {});
+  pressed_ = false;
 }
 
 }  // namespace app

@@ -19,7 +19,7 @@ namespace app {
 class Autoplay : public platform::Component {
  public:
   /// The finger the bot touches with.
-  static constexpr std::int64_t FINGER = 7;
+  static constexpr std::int64_t kFinger = 7;
 
   void OnUpdate() override;
 
@@ -31,13 +31,13 @@ class Autoplay : public platform::Component {
   void Press(int side);
   void Release();
 
-  LaneAhead lane;
-  platform::Handle<BaseObjectScene> from;  // the platform the hero stands on or flies to
-  platform::Handle<BaseObjectScene> next;  // the platform the press sends the hero to
-  platform::Handle<BaseObjectScene> inPlace;  // the platform last seen in place, and the frame it was first seen so
-  std::uint64_t inPlaceSince = 0;
-  bool pressed = false;
-  int pressedFrames = 0;
+  LaneAhead lane_;
+  platform::Handle<BaseObjectScene> from_;  // the platform the hero stands on or flies to
+  platform::Handle<BaseObjectScene> next_;  // the platform the press sends the hero to
+  platform::Handle<BaseObjectScene> inPlace_;  // the platform last seen in place, and the frame it was first seen so
+  std::uint64_t inPlaceSince_ = 0;
+  bool pressed_ = false;
+  int pressedFrames_ = 0;
 };
 
 }  // namespace app

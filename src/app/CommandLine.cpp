@@ -58,7 +58,7 @@ struct ValueOption {
 };
 
 const std::vector<ValueOption>& ValueOptions() {
-  static const std::vector<ValueOption> options = {
+  static const std::vector<ValueOption> kOptions = {
       {"--scene", "NAME", "Scene to open (default Game)", kSceneTakes.data(),
        [](const std::string& given, Options& o) {
          o.scene = given;
@@ -103,7 +103,7 @@ const std::vector<ValueOption>& ValueOptions() {
          return given == "levels" || given == "blocks" || given == "all";
        }},
   };
-  return options;
+  return kOptions;
 }
 
 /// An option that is on when named and takes no value.

@@ -37,10 +37,10 @@ platform::Vec3 MoveEnd(const PlatformMove& mover, platform::Vec3 from) {
 }
 
 void LaneAhead::Look(platform::Node& root, float fromZ, float toZ, float heroZ) {
-  std::erase_if(movers, [](const Mover& mover) { return !mover.platform; });
-  spots.clear();
+  std::erase_if(movers_, [](const Mover& mover) { return !mover.platform; });
+  spots_.clear();
   Collect(root, fromZ, toZ);
-  for (Spot& spot : spots) spot.place = PlaceOf(*spot.platform, heroZ);
+  for (Spot& spot : spots_) spot.place = PlaceOf(*spot.platform, heroZ);
 }
 
 void LaneAhead::Collect(platform::Node& node, float fromZ, float toZ) {
@@ -48,7 +48,7 @@ void LaneAhead::Collect(platform::Node& node, float fromZ, float toZ) {
   if (const auto stretch = PieceStretch(node); stretch && (stretch->second < fromZ || stretch->first > toZ)) return;
   if (auto* platform = LandingPlatformOn(node)) {
     const float z = platform->Position().z;
-    if (z >= fromZ - World::PLATFORM_WIDTH && z <= toZ + World::PLATFORM_WIDTH) spots.push_back({platform, {}});
+    if (z >= fromZ - World::PLATFORM_WIDTH && z <= toZ + World::PLATFORM_WIDTH) spots_.push_back({platform, {}});
     return;
   }
   for (std::size_t i = 0; i < node.ChildCount(); ++i) Collect(node.ChildAt(i), fromZ, toZ);
@@ -58,19 +58,19 @@ platform::Vec3 LaneAhead::PlaceOf(BaseObjectScene& platform, float heroZ) {
   auto* mover = platform.As<PlatformMove>();
   const platform::Vec3 now = platform.Position();
   if (!mover) return now;
-  const auto known = std::find_if(movers.begin(), movers.end(),
+  const auto known = std::find_if(movers_.begin(), movers_.end(),
                                   [&](const Mover& each) { return each.platform.Get() == mover; });
-  if (known != movers.end()) return known->place;
+  if (known != movers_.end()) return known->place;
   // Still waiting: the hero sets it off once it is nearer than this.
   const float startDistance = static_cast<float>(World::PLATFORM_WIDTH * mover->distanceScaleToMove - 1);
   if (now.z - heroZ < startDistance) return now;  // first seen on its way: where it stands is all there is
   const platform::Vec3 end = MoveEnd(*mover, now);
-  movers.push_back({mover, end});
+  movers_.push_back({mover, end});
   return end;
 }
 
 std::optional<LaneAhead::Spot> LaneAhead::At(float x, float z, float tolerance) const {
-  for (const Spot& spot : spots) {
+  for (const Spot& spot : spots_) {
     if (std::abs(spot.place.x - x) < tolerance && std::abs(spot.place.z - z) < tolerance) return spot;
   }
   return std::nullopt;

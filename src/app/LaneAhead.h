@@ -36,7 +36,7 @@ class LaneAhead {
   /// The platform that will stand at (x, z), give or take `tolerance` along each axis, or nothing.
   std::optional<Spot> At(float x, float z, float tolerance = 0.5f) const;
   /// Every platform looked at.
-  const std::vector<Spot>& Spots() const { return spots; }
+  const std::vector<Spot>& Spots() const { return spots_; }
 
  private:
   struct Mover {
@@ -47,8 +47,8 @@ class LaneAhead {
   void Collect(platform::Node& node, float fromZ, float toZ);
   platform::Vec3 PlaceOf(BaseObjectScene& platform, float heroZ);
 
-  std::vector<Spot> spots;
-  std::vector<Mover> movers;
+  std::vector<Spot> spots_;
+  std::vector<Mover> movers_;
 };
 
 }  // namespace app

@@ -47,9 +47,9 @@ World* LevelWorld(const Main& main) { return dynamic_cast<World*>(main.GetWorldC
 }  // namespace
 
 void PlayerModel::Configure(const PlayerSkill& playing, std::uint32_t seed) {
-  skill = playing;
-  random.Seed(Scrambled(seed));
-  record.skill = std::string(skill.name);
+  skill_ = playing;
+  random_.Seed(Scrambled(seed));
+  record_.skill = std::string(skill_.name);
 }
 
 void PlayerModel::OnUpdate() {
@@ -61,63 +61,63 @@ void PlayerModel::OnUpdate() {
     Release(*hero);
     return;
   }
-  now += GetEngine().RealDeltaTime();
+  now_ += GetEngine().RealDeltaTime();
   Perceive(*hero);
-  if (!plan && believedFrom) PlanNextHop();
-  if (pressed && now >= releaseAt) Release(*hero);
+  if (!plan_ && believedFrom_) PlanNextHop();
+  if (pressed_ && now_ >= releaseAt_) Release(*hero);
   PressIfDue(*hero);
 }
 
 void PlayerModel::Perceive(const Hero& hero) {
   const platform::Camera* camera = GetScene().FindComponent<platform::Camera>();
   if (!camera) return;
-  view.Look(GetScene().Root(), *camera, hero.Position().z, laneTop);
-  urgency = Urgency(*camera, hero);
+  view_.Look(GetScene().Root(), *camera, hero.Position().z, laneTop_);
+  urgency_ = Urgency(*camera, hero);
 
-  if (hero.countJumps != jumpsSeen) {  // the hero took off
-    jumpsSeen = hero.countJumps;
-    pressInTheAir.reset();
-    standing = false;
+  if (hero.countJumps != jumpsSeen_) {  // the hero took off
+    jumpsSeen_ = hero.countJumps;
+    pressInTheAir_.reset();
+    standing_ = false;
   }
-  if (hero.IsGrounded && !standing) Landed(hero);
-  if (standing) laneTop = hero.Position().y - kHeroHalfHeight;
+  if (hero.IsGrounded && !standing_) Landed(hero);
+  if (standing_) laneTop_ = hero.Position().y - kHeroHalfHeight;
   // A reaction time after the landing, or after a press, the player sees the hero still standing: it is not on
   // its way from where the player thought, so the next hop goes from here, at once.
-  if (!standing || noticed || now - std::max(landedAt, lastPressAt) < noticeAfter) return;
-  noticed = true;
+  if (!standing_ || noticed_ || now_ - std::max(landedAt_, lastPressAt_) < noticeAfter_) return;
+  noticed_ = true;
   const platform::Vec3 here = GridPlace(hero.Position());
-  if (believedFrom && SamePlace(*believedFrom, here) && plan) return;
-  believedFrom = here;
-  believedLanding = now;
-  fromIsLying = hero.IsInvertedJump;
-  plan.reset();
+  if (believedFrom_ && SamePlace(*believedFrom_, here) && plan_) return;
+  believedFrom_ = here;
+  believedLanding_ = now_;
+  fromIsLying_ = hero.IsInvertedJump;
+  plan_.reset();
 }
 
 void PlayerModel::Landed(const Hero& hero) {
-  standing = true;
-  landedAt = now;
+  standing_ = true;
+  landedAt_ = now_;
   WatchTheHero();
   // A tap let go in the air that the landing did not take: lost.
-  if (pressInTheAir && pressInTheAir->released) {
-    const double lead = GetScene().Time() - pressInTheAir->gameTime;
-    ++record.lost;
-    lastLost = LostPress{hero.countJumps, lead <= PlayerRecord::kTapBuffer};
-    if (lastLost->inBuffer) ++record.lostInBuffer;
+  if (pressInTheAir_ && pressInTheAir_->released) {
+    const double lead = GetScene().Time() - pressInTheAir_->gameTime;
+    ++record_.lost;
+    lastLost_ = LostPress{hero.countJumps, lead <= PlayerRecord::kTapBuffer};
+    if (lastLost_->inBuffer) ++record_.lostInBuffer;
   }
-  pressInTheAir.reset();
+  pressInTheAir_.reset();
 }
 
 void PlayerModel::WatchTheHero() {
-  noticed = false;
-  noticeAfter = LogNormal(skill.reactionMedian, skill.reactionSpread);
+  noticed_ = false;
+  noticeAfter_ = LogNormal(skill_.reactionMedian, skill_.reactionSpread);
 }
 
 void PlayerModel::PlanNextHop() {
-  const platform::Vec3 from = *believedFrom;
+  const platform::Vec3 from = *believedFrom_;
   std::optional<PlayerView::Seen> target;
   int way = 0;
   for (const int side : {1, -1}) {
-    if (auto seen = view.At(from.x + static_cast<float>(side) * kStep, from.z + kStep)) {
+    if (auto seen = view_.At(from.x + static_cast<float>(side) * kStep, from.z + kStep)) {
       target = seen;
       way = side;
       break;
@@ -125,34 +125,34 @@ void PlayerModel::PlanNextHop() {
   }
   if (!target) return;  // nothing to hop onto yet: the player waits to see it
   // The press aims at the landing on `from`: a reaction after seeing it when at ease, on the beat when hurried.
-  const double settle = (1 - urgency) * LogNormal(skill.reactionMedian, skill.reactionSpread);
-  const double aim = believedLanding + Normal(skill.timingMean, skill.timingSpread) + settle;
-  double pressAt = std::max(now + LogNormal(skill.reactionMedian, skill.reactionSpread), aim);
-  if (Chance(skill.hesitation)) pressAt += LogNormal(skill.hesitationMedian, 0.5);
-  int side = fromIsLying ? -way : way;
-  if (Chance(fromIsLying ? skill.wrongSideLying : skill.wrongSide)) side = -side;
+  const double settle = (1 - urgency_) * LogNormal(skill_.reactionMedian, skill_.reactionSpread);
+  const double aim = believedLanding_ + Normal(skill_.timingMean, skill_.timingSpread) + settle;
+  double pressAt = std::max(now_ + LogNormal(skill_.reactionMedian, skill_.reactionSpread), aim);
+  if (Chance(skill_.hesitation)) pressAt += LogNormal(skill_.hesitationMedian, 0.5);
+  int side = fromIsLying_ ? -way : way;
+  if (Chance(fromIsLying_ ? skill_.wrongSideLying : skill_.wrongSide)) side = -side;
   const platform::Vec3 to{from.x + static_cast<float>(way) * kStep, 0, from.z + kStep};
-  plan = Plan{to, target->kind, side, pressAt};
+  plan_ = Plan{to, target->kind, side, pressAt};
 }
 
 void PlayerModel::PressIfDue(const Hero& hero) {
-  if (!plan || now < plan->pressAt) return;
-  if (pressed) {
+  if (!plan_ || now_ < plan_->pressAt) return;
+  if (pressed_) {
     Release(hero);  // a finger is lifted before it taps again
     return;
   }
-  Press(plan->side);
-  releaseAt = now + LogNormal(skill.tapMedian, 0.3);
-  lastPressAt = now;
+  Press(plan_->side);
+  releaseAt_ = now_ + LogNormal(skill_.tapMedian, 0.3);
+  lastPressAt_ = now_;
   WatchTheHero();
-  if (!hero.IsGrounded) pressInTheAir = PressInTheAir{GetScene().Time(), false};
+  if (!hero.IsGrounded) pressInTheAir_ = PressInTheAir{GetScene().Time(), false};
   // Trusting the press: the hero leaves when it lands, or now if it stands already, and lands a hop later.
   const double flight = kFlight / std::max(0.01f, GetEngine().TimeScale());
-  believedLanding = std::max(now, believedLanding) + flight;
-  believedFrom = plan->to;
-  fromIsLying = plan->toKind == PlatformKind::kLying;
-  record.nextKind = plan->toKind;
-  plan.reset();
+  believedLanding_ = std::max(now_, believedLanding_) + flight;
+  believedFrom_ = plan_->to;
+  fromIsLying_ = plan_->toKind == PlatformKind::kLying;
+  record_.nextKind = plan_->toKind;
+  plan_.reset();
 }
 
 float PlayerModel::Urgency(const platform::Camera& camera, const Hero& hero) const {
@@ -163,22 +163,22 @@ float PlayerModel::Urgency(const platform::Camera& camera, const Hero& hero) con
 
 void PlayerModel::UpdateRecord(const Main& main, const Hero& hero) {
   World* world = LevelWorld(main);
-  if (!world || record.passed || record.ended) return;
-  if (record.level == 0) record.level = world->CurrentNumLevel();
-  record.hops = hero.countJumps;
-  if (world->CurrentNumLevel() != record.level) {
-    record.passed = true;
+  if (!world || record_.passed || record_.ended) return;
+  if (record_.level == 0) record_.level = world->CurrentNumLevel();
+  record_.hops = hero.countJumps;
+  if (world->CurrentNumLevel() != record_.level) {
+    record_.passed = true;
     return;
   }
-  record.reached = std::max(record.reached, world->Progress());
+  record_.reached = std::max(record_.reached, world->Progress());
   if (main.State() != Main::GameState::GAME_OVER) return;
-  record.ended = true;
-  record.endIndex = std::max(world->Progress(), 0);
-  if (Platform* last = world->LastPlatform()) record.endKind = KindOf(*last);
+  record_.ended = true;
+  record_.endIndex = std::max(world->Progress(), 0);
+  if (Platform* last = world->LastPlatform()) record_.endKind = KindOf(*last);
   // The run ended in the hop after a lost press, or on the platform where it was lost.
-  if (lastLost && hero.countJumps - lastLost->jumps <= 1) {
-    record.endAfterLost = true;
-    record.endAfterLostInBuffer = lastLost->inBuffer;
+  if (lastLost_ && hero.countJumps - lastLost_->jumps <= 1) {
+    record_.endAfterLost = true;
+    record_.endAfterLostInBuffer = lastLost_->inBuffer;
   }
 }
 
@@ -187,26 +187,26 @@ void PlayerModel::Press(int side) {
   // The upper middle of each half, clear of the menu buttons.
   const platform::ScreenPoint point{static_cast<float>(screen.width) * (side > 0 ? 0.75f : 0.25f),
                                     static_cast<float>(screen.height) * 0.65f};
-  GetEngine().GetInput().InjectTouchBegin(FINGER, point);
-  pressed = true;
+  GetEngine().GetInput().InjectTouchBegin(kFinger, point);
+  pressed_ = true;
 }
 
 void PlayerModel::Release(const Hero& hero) {
-  if (!pressed) return;
-  GetEngine().GetInput().InjectTouchEnd(FINGER, {});
-  pressed = false;
-  if (pressInTheAir && !hero.IsGrounded) pressInTheAir->released = true;
+  if (!pressed_) return;
+  GetEngine().GetInput().InjectTouchEnd(kFinger, {});
+  pressed_ = false;
+  if (pressInTheAir_ && !hero.IsGrounded) pressInTheAir_->released = true;
 }
 
 double PlayerModel::LogNormal(double median, double spread) { return median * std::exp(spread * Normal(0, 1)); }
 
 double PlayerModel::Normal(double mean, double spread) {
   // Box–Muller from two uniform draws, so that the draws stay the engine's own and repeat on every platform.
-  const double u1 = std::max(static_cast<double>(random.Value()), 1e-7);
-  const double u2 = random.Value();
+  const double u1 = std::max(static_cast<double>(random_.Value()), 1e-7);
+  const double u2 = random_.Value();
   return mean + spread * std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2);
 }
 
-bool PlayerModel::Chance(double probability) { return random.Value() < probability; }
+bool PlayerModel::Chance(double probability) { return random_.Value() < probability; }
 
 }  // namespace app

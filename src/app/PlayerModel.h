@@ -34,12 +34,12 @@ namespace app {
 class PlayerModel : public platform::Component {
  public:
   /// The finger the model touches with.
-  static constexpr std::int64_t FINGER = 8;
+  static constexpr std::int64_t kFinger = 8;
 
   /// Plays as `skill`, drawing from `seed`.
   void Configure(const PlayerSkill& skill, std::uint32_t seed);
   /// How the level the run began on went, so far.
-  const PlayerRecord& Record() const { return record; }
+  const PlayerRecord& Record() const { return record_; }
 
   void OnUpdate() override;
 
@@ -67,7 +67,7 @@ class PlayerModel : public platform::Component {
   void Landed(const Hero& hero);
   /// From now on, the player looks whether the hero stands still, and sees it a reaction time later.
   void WatchTheHero();
-  /// Plans the hop from `believedFrom`, once the screen shows where it goes.
+  /// Plans the hop from `believedFrom_`, once the screen shows where it goes.
   void PlanNextHop();
   void PressIfDue(const Hero& hero);
   /// How close the camera has come: 0 at ease, 1 when the hero is drawn near the bottom of the screen.
@@ -79,33 +79,33 @@ class PlayerModel : public platform::Component {
   double Normal(double mean, double spread);
   bool Chance(double probability);
 
-  PlayerSkill skill;
-  platform::Random random;
-  PlayerView view;
-  PlayerRecord record;
+  PlayerSkill skill_;
+  platform::Random random_;
+  PlayerView view_;
+  PlayerRecord record_;
 
-  double now = 0;  // real seconds of play since the model began
-  float urgency = 0;
-  float laneTop = 0.5f;  // the height of the tops of the platforms, as the last landing showed it
+  double now_ = 0;  // real seconds of play since the model began
+  float urgency_ = 0;
+  float laneTop_ = 0.5f;  // the height of the tops of the platforms, as the last landing showed it
   // What the model believes: the grid place its next press sends the hero from, when the hero is there, and
   // whether that platform turns the side.
-  std::optional<platform::Vec3> believedFrom;
-  double believedLanding = 0;
-  bool fromIsLying = false;
-  std::optional<Plan> plan;
+  std::optional<platform::Vec3> believedFrom_;
+  double believedLanding_ = 0;
+  bool fromIsLying_ = false;
+  std::optional<Plan> plan_;
   // What the screen showed of the hero: the hops it made, and whether it stands since a landing, noticed after a
   // reaction time.
-  int jumpsSeen = 0;
-  bool standing = false;
-  double landedAt = 0;
-  double noticeAfter = 0;
-  bool noticed = false;
+  int jumpsSeen_ = 0;
+  bool standing_ = false;
+  double landedAt_ = 0;
+  double noticeAfter_ = 0;
+  bool noticed_ = false;
   // The finger.
-  bool pressed = false;
-  double releaseAt = 0;
-  double lastPressAt = -1;
-  std::optional<PressInTheAir> pressInTheAir;
-  std::optional<LostPress> lastLost;
+  bool pressed_ = false;
+  double releaseAt_ = 0;
+  double lastPressAt_ = -1;
+  std::optional<PressInTheAir> pressInTheAir_;
+  std::optional<LostPress> lastLost_;
 };
 
 }  // namespace app

@@ -86,10 +86,10 @@ const char* KindName(PlatformKind kind) {
 }
 
 void PlayerView::Look(platform::Node& root, const platform::Camera& camera, float heroZ, float laneTop) {
-  std::erase_if(movers, [](const Mover& mover) { return !mover.platform; });
+  std::erase_if(movers_, [](const Mover& mover) { return !mover.platform; });
   LaneAhead lane;
   lane.Look(root, heroZ - kBehind, heroZ + kAhead, heroZ);
-  seen.clear();
+  seen_.clear();
   for (const LaneAhead::Spot& each : lane.Spots()) {
     BaseObjectScene& platform = *each.platform;
     const platform::Vec3 centre = platform.Position();
@@ -100,20 +100,20 @@ void PlayerView::Look(platform::Node& root, const platform::Camera& camera, floa
     Seen sight{&platform, KindOf(platform), *spot, OnGrid(*spot)};
     // A mover is told by its mark while it waits in place; where it goes is read off the mark then.
     if (const PlatformMove* mover = MarkedMover(platform); mover && sight.onGrid && !KnownMover(platform)) {
-      movers.push_back({&platform, MoveEnd(*mover, Snapped(*spot))});
+      movers_.push_back({&platform, MoveEnd(*mover, Snapped(*spot))});
     }
-    seen.push_back(sight);
+    seen_.push_back(sight);
   }
 }
 
 const PlayerView::Mover* PlayerView::KnownMover(const BaseObjectScene& platform) const {
-  const auto known = std::find_if(movers.begin(), movers.end(),
+  const auto known = std::find_if(movers_.begin(), movers_.end(),
                                   [&](const Mover& each) { return each.platform.Get() == &platform; });
-  return known == movers.end() ? nullptr : &*known;
+  return known == movers_.end() ? nullptr : &*known;
 }
 
 std::optional<PlayerView::Seen> PlayerView::At(float x, float z) const {
-  for (const Seen& sight : seen) {
+  for (const Seen& sight : seen_) {
     const Mover* mover = KnownMover(*sight.platform);
     if (mover && Near(mover->destination, x, z)) return sight;  // on its way here, or here already
     if (!mover && sight.kind != PlatformKind::kMover && sight.onGrid && Near(sight.spot, x, z)) return sight;

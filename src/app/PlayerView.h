@@ -58,8 +58,8 @@ class PlayerView {
   void Collect(platform::Node& node, float fromZ, float toZ, const platform::Camera& camera, float laneTop);
   const Mover* KnownMover(const BaseObjectScene& platform) const;
 
-  std::vector<Seen> seen;
-  std::vector<Mover> movers;
+  std::vector<Seen> seen_;
+  std::vector<Mover> movers_;
 };
 
 }  // namespace app

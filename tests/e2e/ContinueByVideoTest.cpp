@@ -35,7 +35,7 @@ class ContinueByVideoTest : public testing::Test, protected e2e::GameScene {
     ASSERT_TRUE(RunUntil([&] { return hero().Position().z >= startZ + 20; }));
     engine().CurrentScene().Destroy(bot);
     // Lifts its finger if it is down; a finger that is not down is not lifted.
-    engine().GetInput().InjectTouchEnd(app::Autoplay::FINGER, {kScreen.width * 0.5f, kScreen.height * 0.5f});
+    engine().GetInput().InjectTouchEnd(app::Autoplay::kFinger, {kScreen.width * 0.5f, kScreen.height * 0.5f});
     ASSERT_TRUE(RunUntil([&] {
       if (hero().IsGrounded) lastStood = hero().Position();
       return State() == GameState::GAME_OVER;
