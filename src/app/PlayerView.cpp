@@ -76,11 +76,16 @@ PlatformKind KindOf(BaseObjectScene& platform) {
 
 const char* KindName(PlatformKind kind) {
   switch (kind) {
-    case PlatformKind::kPlain: return "plain";
-    case PlatformKind::kFalling: return "fall";
-    case PlatformKind::kLying: return "lie";
-    case PlatformKind::kSave: return "save";
-    case PlatformKind::kMover: return "move";
+    case PlatformKind::kPlain:
+      return "plain";
+    case PlatformKind::kFalling:
+      return "fall";
+    case PlatformKind::kLying:
+      return "lie";
+    case PlatformKind::kSave:
+      return "save";
+    case PlatformKind::kMover:
+      return "move";
   }
   return "plain";
 }
@@ -107,8 +112,8 @@ void PlayerView::Look(platform::Node& root, const platform::Camera& camera, floa
 }
 
 const PlayerView::Mover* PlayerView::KnownMover(const BaseObjectScene& platform) const {
-  const auto known = std::find_if(movers_.begin(), movers_.end(),
-                                  [&](const Mover& each) { return each.platform.Get() == &platform; });
+  const auto known =
+      std::find_if(movers_.begin(), movers_.end(), [&](const Mover& each) { return each.platform.Get() == &platform; });
   return known == movers_.end() ? nullptr : &*known;
 }
 
