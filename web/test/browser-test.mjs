@@ -14,7 +14,7 @@
 // and their medians; with --kbits, over a network of K kbit/s each way and 40 ms of latency. Chromium is the one on PATH, or HOPWAY_CHROMIUM. Where it cannot start, the test says so and
 // passes: it is skipped, not failed. Prints "N passed, N failed".
 import { createServer } from "node:http";
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -221,6 +221,19 @@ function workerReady(page) {
     await navigator.serviceWorker.ready;
     return (await caches.keys()).filter((name) => name.startsWith("hopway-"));
   });
+}
+
+/** In a page: waits until a new build of the service worker has installed beside the one serving the page. */
+async function newBuildWaiting() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (registration.waiting) return;
+  const worker = registration.installing ??
+      await new Promise((found) => registration.addEventListener("updatefound", () => found(registration.installing),
+                                                                 { once: true }));
+  await new Promise((installed, failed) => worker.addEventListener("statechange", () => {
+    if (worker.state === "installed") installed();
+    if (worker.state === "redundant") failed(new Error("the new build's service worker did not install"));
+  }));
 }
 
 /** Waits for the page to draw `count` frames: the game runs one frame in each. */
@@ -433,6 +446,10 @@ async function run(browser) {
   await check("a new build is taken whole at the next start, never mixed with the one before", async () => {
     const copy = mkdtempSync(join(tmpdir(), "hopway-site-"));
     cpSync(site, copy, { recursive: true });
+    // The first build was published an hour ago: the server's file times, to the second, tell the two builds apart
+    // however soon the second follows.
+    const published = new Date(Date.now() - 3_600_000);
+    for (const name of readdirSync(copy, { recursive: true })) utimesSync(join(copy, name), published, published);
     const server = await serve(copy);
     // Which build the page's two scripts came from: none marks the first, "B" the second.
     const builds = (page) => page.evaluate(() => [document.querySelector("meta[name=hopway-build]")?.content ?? "A",
@@ -440,18 +457,17 @@ async function run(browser) {
     try {
       const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 }, "?seed=1", { at: originOf(server) });
       const [before] = await workerReady(page);
-      await reload(page);
       // The second build: another page and another game script, and the service worker made for them.
       const index = join(copy, "index.html");
       writeFileSync(index, readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="hopway-build" content="B">'));
       writeFileSync(join(copy, "hopway.js"), readFileSync(join(copy, "hopway.js"), "utf8") +
                     '\nglobalThis.hopwayScriptBuild = "B";\n');
       execFileSync("python3", [join(kRepository, "web", "make-service-worker"), copy]);
-      // This start still runs the first build, whole, while the browser fetches the second beside it.
+      // This start, the first the worker serves, still runs the first build, whole, and asks for the second, which
+      // the browser fetches beside it.
       await reload(page);
       if (await builds(page) !== "A A") throw new Error(`the start after the update runs ${await builds(page)}`);
-      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting,
-                                 { timeout: kLineTimeout, polling: 200 });
+      await page.evaluate(newBuildWaiting);
       await reload(page);
       await page.waitForLine((line) => line === "A new build of the game takes over");
       await page.waitForLine(firstFrame, page.lines.lastIndexOf("A new build of the game takes over"));
