@@ -161,6 +161,7 @@ function recordPhoneServices() {
   window.hopwayAsked = asked;
   Object.defineProperty(Navigator.prototype, "vibrate", { configurable: true, value: (pattern) => {
     asked.vibrations.push(pattern);
+    console.log(`navigator.vibrate(${pattern})`);
     return true;
   } });
   Object.defineProperty(Navigator.prototype, "wakeLock", { configurable: true, get: () => ({
@@ -181,6 +182,9 @@ function recordPhoneServices() {
     return Promise.resolve();
   };
 }
+
+/** The line the page's stand-in for the vibrator says for each vibration asked. */
+const isVibration = (line) => line.startsWith("navigator.vibrate(");
 
 /** How many screen wake locks the page holds now. */
 const heldWakeLocks = (page) => page.evaluate(() => hopwayAsked.wakeLocks.filter((lock) => !lock.released).length);
@@ -482,19 +486,21 @@ async function run(browser) {
   });
 
   await check("a landing on a falling platform vibrates with vibration on, and not with it off", async () => {
-    // The same endless run of the bot twice, as long in frames each time; its lane holds falling platforms. The bot
-    // plays on a save of its own ("buzz").
+    // The bot plays a level with falling platforms on a save of its own ("buzz"). A level's lane is laid as
+    // written, so the run lands on them however fast the page draws, and has met them all once the level is
+    // through. With vibration on the run goes to the first vibration, with it off through the level.
     const asked = {};
     for (const vibration of ["1", "0"]) {
-      const storage = { "hopway@buzz:KEY_INFINITE": "1", "hopway@buzz:KEY_LEVEL": "20",
-                        "hopway@buzz:KEY_VIBRATION": vibration };
-      const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 },
-                               `?seed=1&autoplay=1&settings=buzz&frames=${kVibrationFrames}`, { storage, record: true });
-      const end = summary(await page.waitForLine(isSummary((s) => s.frames >= kVibrationFrames)));
+      const storage = { "hopway@buzz:KEY_LEVEL": String(kFallingLevel), "hopway@buzz:KEY_VIBRATION": vibration };
+      const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 }, "?seed=1&autoplay=1&settings=buzz",
+                               { storage, record: true });
+      const ended = isSummary((s) => s.level > kFallingLevel || s.state === "GAME_OVER");
+      const end = await page.waitForLine((line) => ended(line) || (vibration === "1" && isVibration(line)));
       asked[vibration] = await page.evaluate(() => hopwayAsked.vibrations);
-      console.log(`  vibration ${vibration === "1" ? "on" : "off"}: score ${end.score}, ` +
-                  `navigator.vibrate(${asked[vibration].join("), (") || ""}) asked ${asked[vibration].length} times`);
+      console.log(`  vibration ${vibration === "1" ? "on" : "off"}: ${end}; ` +
+                  `navigator.vibrate(${asked[vibration].join("), (")}) asked ${asked[vibration].length} times`);
       await page.context.close();
+      if (summary(end)?.state === "GAME_OVER") throw new Error(`the bot fell in level ${kFallingLevel}: ${end}`);
     }
     if (!asked["1"].length || asked["1"].some((milliseconds) => milliseconds !== 40)) {
       throw new Error(`with vibration on the landings asked ${JSON.stringify(asked["1"])}`);
@@ -590,8 +596,10 @@ async function run(browser) {
   });
 }
 
-// The bot's endless run of seed 1 lands on a falling platform within this many frames.
+// How long the bot's endless run goes on a page without service workers, vibration or wake locks.
 const kVibrationFrames = 300;
+// The first level whose lane holds falling platforms (content/levels.txt).
+const kFallingLevel = 6;
 // The most pixels the page gives the canvas's drawing buffer, whatever the pixel ratio (web/canvas-pixels.js).
 const kMaxCanvasPixels = 1920 * 1080;
 
