@@ -5,6 +5,7 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceTree.h"
 #include "ui/SceneLook.h"
 #include "ui/ScoreText.h"
@@ -55,6 +55,9 @@ void GameInterface::OnCreate() {
 }
 
 void GameInterface::OnStart() {
+  // The interface follows the states of the Main that names it; the prototype scene wires its Main to the hero only
+  // and lets the prototype's controller run the interface.
+  if (GetMain().GetGameInterface() == static_cast<IGameInterface*>(this)) GetMain().ListenToStates(this);
   sceneLook = GetScene().FindComponent<SceneLook>();
   SetGameOverMenu();
   SetTitle();
