@@ -34,7 +34,7 @@ bool AboutToLand(const Hero& hero, const BaseObjectScene& landing) {
 
 void Autoplay::OnUpdate() {
   const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = Hero::Of(main);
   if (!hero || !InPlay(main->State())) {
     Release();
     return;

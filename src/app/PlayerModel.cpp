@@ -54,7 +54,7 @@ void PlayerModel::Configure(const PlayerSkill& playing, std::uint32_t seed) {
 
 void PlayerModel::OnUpdate() {
   const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = Hero::Of(main);
   if (!hero) return;
   UpdateRecord(*main, *hero);
   if (!InPlay(main->State())) {

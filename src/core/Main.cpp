@@ -1,6 +1,5 @@
 #include "core/Main.h"
 
-#include "actors/Hero.h"
 #include "core/AudioController.h"
 #include "core/InputController.h"
 #include "platform/Engine.h"
@@ -35,7 +34,6 @@ void Main::OnCreate() {
 }
 
 InputController* Main::GetInputController() const { return inputController.Get(); }
-Hero* Main::GetHero() const { return hero.Get(); }
 AudioController* Main::GetAudioController() const { return audioController.Get(); }
 
 void Main::SetState(GameState newState) {

@@ -7,12 +7,12 @@
 #include "core/IAdsController.h"
 #include "core/ICameraController.h"
 #include "core/IGameInterface.h"
+#include "core/IHero.h"
 #include "core/WorldController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/vibration/DeviceVibration.h"
 
 class AudioController;
-class Hero;
 class InputController;
 
 /// The game scene's central controller: the one instance through which components reach the shared services, the
@@ -42,7 +42,7 @@ class Main : public platform::Component {
   void DecreaseTimeScale();
 
   InputController* GetInputController() const;
-  Hero* GetHero() const;
+  IHero* GetHero() const { return hero.Get(); }
   WorldController* GetWorldController() const { return worldController.Get(); }
   AudioController* GetAudioController() const;
   IAdsController* GetAdsController() const { return adsController.Get(); }
@@ -68,7 +68,7 @@ class Main : public platform::Component {
   platform::Handle<AudioController> audioController;
   platform::Handle<IAdsController> adsController;
   platform::Handle<ICameraController> cameraController;
-  platform::Handle<Hero> hero;
+  platform::Handle<IHero> hero;
   platform::Handle<IGameInterface> gameInterface;
   static Main* instance;
   float timeScale = TIME_SCALE_DEFAULT;

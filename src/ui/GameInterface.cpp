@@ -101,7 +101,7 @@ void GameInterface::SetTheme(bool isDayTheme) {
   fog.color = isDayTheme ? Color::White() : Color{0, 0, 0, 1};
   fog.density = isDayTheme ? 0.008f : 0.006f;
   backdrop.ShowTheme(isDayTheme, particlesStar, particlesWind);
-  if (Hero* hero = GetMain().GetHero()) hero->SetTheme(isDayTheme);
+  if (Hero* hero = Hero::Of(&GetMain())) hero->SetTheme(isDayTheme);
 
   const Color themeColor = isDayTheme ? ColorUtils::GetColorNight() : Color::White();
   mainMenu.SetTextColor(themeColor);

@@ -85,7 +85,7 @@ void GameInterface::HideGameOverMenu() {
 
 void GameInterface::SetGameOverMenu() {
   Main& main = GetMain();
-  gameOverMenu.SetContinues(main.GetHero(), main.GetAdsController(), main.GetGameSettings()->GetTime());
+  gameOverMenu.SetContinues(Hero::Of(&main), main.GetAdsController(), main.GetGameSettings()->GetTime());
 }
 
 void GameInterface::OnClickButtonRestore() {

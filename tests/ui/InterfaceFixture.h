@@ -55,7 +55,7 @@ struct FakeWorld : WorldController {
   void UpdateScore(Platform*) override {}
   void RestoreLastPosition(bool isWatchedVideo) override {
     restores.push_back(isWatchedVideo);
-    Main::Instance()->GetHero()->RestoreHero({}, isWatchedVideo);
+    Hero::Of(Main::Instance())->RestoreHero({}, isWatchedVideo);
     Main::Instance()->GetGameInterface()->HideGameOverMenu();
     Main::Instance()->SetState(Main::GameState::IDLE);
   }
@@ -135,7 +135,7 @@ class InterfaceTest : public testing::Test {
   GameInterface& Ui() { return *engine.CurrentScene().FindComponent<GameInterface>(); }
   Main& GetMain() { return *Main::Instance(); }
   Main::GameState State() { return GetMain().State(); }
-  Hero& GetHero() { return *GetMain().GetHero(); }
+  Hero& GetHero() { return *Hero::Of(&GetMain()); }
   FakeWorld& World() { return *engine.CurrentScene().FindComponent<FakeWorld>(); }
   FakeAds& Ads() { return *engine.CurrentScene().FindComponent<FakeAds>(); }
   /// The stored settings, read the way the next scene would read them.
