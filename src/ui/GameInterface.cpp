@@ -8,6 +8,7 @@
 #include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/Engine.h"
+#include "platform/WebPages.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "ui/ScoreText.h"
 #include "ui/StringUtils.h"
 #include "ui/TextViewScore.h"
+#include "ui/WebPage.h"
 
 using interface_tree::ChildOf;
 using platform::Color;
@@ -152,7 +154,7 @@ void GameInterface::OnClickButtonVibration() {
 
 void GameInterface::OnClickButtonPrivacy() {
   if (const auto address = PageAddress(privacyPolicyUrl, GetEngine().GetResources().DataFolder())) {
-    openWebPage(*address);
+    if (auto* pages = GetEngine().FindService<platform::WebPages>()) pages->Open(*address);
   }
 }
 

@@ -16,7 +16,6 @@
 #include "ui/ScreenOrientation.h"
 #include "ui/SettingsPanel.h"
 #include "ui/WallClock.h"
-#include "ui/WebPage.h"
 
 class GameSettings;
 class Main;
@@ -57,8 +56,6 @@ class GameInterface : public platform::Component, public IGameInterface, public 
 
   /// The clock of the free continue's cooldown; the system's unless a test gives another.
   void SetClock(WallClock clock) { gameOverMenu.SetClock(std::move(clock)); }
-  /// How the privacy page is opened; the system browser unless a test gives another.
-  void SetWebPageOpener(WebPageOpener opener) { openWebPage = std::move(opener); }
 
   // Main menu and settings menu.
   void ShowUI(bool isShowing) override;
@@ -144,5 +141,4 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;
-  WebPageOpener openWebPage = OpenInSystemBrowser;
 };
