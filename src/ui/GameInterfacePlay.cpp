@@ -66,6 +66,9 @@ void GameInterface::OnClickButtonPause() {
 }
 
 void GameInterface::SetPause() {
+  // A key can start a run under the opening transition, which takes taps until it hides itself in game time: a pause
+  // stops that time, and would leave the pause menu under it for good.
+  EndOpeningTransition();
   SetTextColorWhite();
   pauseMenu->SetActive(true);
   GetMain().SetState(Main::GameState::PAUSED);
@@ -153,7 +156,13 @@ void GameInterface::ShowTransition(std::string_view trigger) {
 
 void GameInterface::ShowTransitionStart() {
   ShowTransition("start");
-  StartTask(DisableNode(&transition->GetNode(), TIME_TRANSITION));
+  openingEnd = StartTask(DisableNode(&transition->GetNode(), TIME_TRANSITION));
+}
+
+void GameInterface::EndOpeningTransition() {
+  if (!openingEnd.IsRunning()) return;
+  openingEnd.Stop();
+  transition->GetNode().SetActive(false);
 }
 
 void GameInterface::ShowTransitionEnd() { ShowTransition("end"); }
