@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/Engine.h"
 #include "platform/EngineComponents.h"
 #include "platform/ads/LocalAds.h"
