@@ -113,6 +113,8 @@ class GameInterface : public platform::Component,
   void SetResume();
   void SetGameOverMenu();
   void ShowTextRecord(bool isShowing);
+  /// Hides the opening transition now, if it still shows.
+  void EndOpeningTransition();
   platform::Task DisableNode(platform::Handle<platform::Node> node, double time);
   platform::Task MoveTitleOn();
   /// A landing on the next level while a saved level's figure shows: the title moves on at once.
@@ -144,6 +146,7 @@ class GameInterface : public platform::Component,
   /// What the scene says of itself, when it is not the adventure.
   platform::Handle<SceneLook> sceneLook;
   platform::TaskHandle titleMove;
+  platform::TaskHandle openingEnd;  // hides the opening transition once it has played
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;
