@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "actors/Hero.h"
+#include "core/IHero.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/UiSystem.h"
@@ -35,7 +35,7 @@ void TouchController::ReadTouch() {
   width = screen.width;
   height = screen.height;
   const platform::Input& input = GetEngine().GetInput();
-  Hero* hero = SceneHero();
+  IHero* hero = SceneHero();
   if (input.TouchCount() == 0 || !hero) return;
   const platform::Touch& touch = input.GetTouch(0);
   // A touch that began on a button or a panel is the interface's, all of it: a tap on an open menu, or on a row's
@@ -47,7 +47,8 @@ void TouchController::ReadTouch() {
   }
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
-  const int direction = touch.position.x > static_cast<float>(width / 2) ? 1 : -1;
+  const int middle = width / 2;
+  const int direction = touch.position.x > static_cast<float>(middle) ? 1 : -1;
   hero->SetJumpDirection(direction);
   if (touch.phase != platform::TouchPhase::kBegan) return;
   Pressed(*hero, direction);
