@@ -46,7 +46,7 @@ platform::Task AdsController::ShowAdRewarded() {
 
 platform::Task AdsController::ShowWhenReady(std::string placement, platform::AdsSdk::FinishCallback onFinish) {
   platform::AdsSdk& sdk = *Sdk();  // there is one: ShowAd asks only once the service is initialised
-  while (!sdk.IsReady(placement)) co_await platform::Wait{TIME_CHECK_READY};
+  while (!sdk.IsReady(placement)) co_await platform::Wait{kTimeCheckReady};
   const std::optional<platform::PlacementContent> content = sdk.GetPlacementContent(placement);
   if (!content || !sdk.IsShowable(*content)) co_return;
   sdk.Show(*content, std::move(onFinish));

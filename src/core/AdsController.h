@@ -11,7 +11,7 @@
 class AdsController : public platform::Component, public IAdsController {
  public:
   /// Scaled seconds between two readiness checks of a placement.
-  static constexpr double TIME_CHECK_READY = 0.25;
+  static constexpr double kTimeCheckReady = 0.25;
 
   static void Describe(platform::Fields<AdsController>& fields);
 

@@ -14,14 +14,14 @@ void AudioController::OnCreate() {
   audioSource = GetNode().GetComponent<platform::AudioSource>();
   platform::Audio& audio = GetEngine().GetAudio();
   const std::string* paths[] = {&platformDafeultClip, &platformSaveClip, &platformMoveClip, &gameOverClip};
-  for (std::size_t i = 0; i < clips.size(); ++i) {
-    if (!paths[i]->empty()) clips[i] = audio.LoadClip(*paths[i]);
+  for (std::size_t i = 0; i < clips_.size(); ++i) {
+    if (!paths[i]->empty()) clips_[i] = audio.LoadClip(*paths[i]);
   }
 }
 
 void AudioController::PlayClip(GameSound gameSound) {
   if (!audioSource) return;
   const auto index = static_cast<std::size_t>(gameSound);
-  audioSource->SetClip(index < clips.size() ? clips[index] : nullptr);
+  audioSource->SetClip(index < clips_.size() ? clips_[index] : nullptr);
   audioSource->Play();
 }

@@ -35,6 +35,6 @@ class AudioController : public platform::Component {
   std::string platformMoveClip;
   std::string gameOverClip;
 
-  std::array<std::shared_ptr<const platform::AudioClip>, 4> clips;  // by GameSound
+  std::array<std::shared_ptr<const platform::AudioClip>, 4> clips_;  // by GameSound
   platform::Handle<platform::AudioSource> audioSource;
 };

@@ -17,10 +17,10 @@ class GameSettings {
   static constexpr std::string_view KEY_TIME_USE_LIFE = "KEY_TIME_USE_LIFE";
   static constexpr std::string_view KEY_COUNT_ADS = "KEY_COUNT_ADS";
   /// 1 once the player has hopped for the first time, so that the first-time hint stops showing.
-  static constexpr std::string_view KEY_JUMPED = "KEY_JUMPED";
+  static constexpr std::string_view kKeyJumped = "KEY_JUMPED";
   /// The best progress ever reached on a level, in percent, is kept under this prefix and the level's number
   /// ("KEY_BEST_PROGRESS_7"): one key a level.
-  static constexpr std::string_view KEY_BEST_PROGRESS = "KEY_BEST_PROGRESS_";
+  static constexpr std::string_view kKeyBestProgress = "KEY_BEST_PROGRESS_";
 
   /// Target frame rate of the game.
   static constexpr int FPS = 60;
@@ -31,7 +31,7 @@ class GameSettings {
   /// Interstitial counter value at which an interstitial is shown, and its upper bound.
   static constexpr int MAX_COUNT_ADS = 8;
 
-  explicit GameSettings(platform::SettingsStore& store) : store(store) {}
+  explicit GameSettings(platform::SettingsStore& store) : store_(store) {}
 
   /// Stores `level` as the level reached.
   void SaveLevel(int level);
@@ -80,5 +80,5 @@ class GameSettings {
   void Delete();
 
  private:
-  platform::SettingsStore& store;
+  platform::SettingsStore& store_;
 };

@@ -11,7 +11,7 @@ class IHero;
 /// Keyboard and game-pad input: while the "Horizontal" axis is held, asks the hero for a jump to that side every
 /// physics step (the hero jumps only when it may). Nothing is read while time stands still.
 ///
-/// A press that begins while the hero is in the air, no more than `TapBuffer` seconds before it lands, is taken at
+/// A press that begins while the hero is in the air, no more than `tapBuffer` seconds before it lands, is taken at
 /// the landing as if it had been held until then: one jump, to the press's side (the later press's side, when two
 /// come in one flight). A thumb keeping the rhythm taps a little early, and such a tap, let go in the air, is not
 /// lost. An earlier press is ignored, as it always was.
@@ -21,7 +21,7 @@ class InputController : public platform::Component {
   static void Describe(platform::Fields<InputController>& fields) { DescribeInput(fields); }
 
   /// Seconds before a landing in which a press made in the air still counts; 0 counts a press only while held.
-  float TapBuffer = 0;
+  float tapBuffer = 0;
 
   void OnPhysicsStep() override;
   /// Reads the axis of a frame that had no physics step (frames are shorter than a step), so that a key tapped
@@ -32,7 +32,7 @@ class InputController : public platform::Component {
  protected:
   template <class T>
   static void DescribeInput(platform::Fields<T>& fields) {
-    fields.template Field<float>("TapBuffer", &InputController::TapBuffer);
+    fields.template Field<float>("TapBuffer", &InputController::tapBuffer);
   }
 
   /// The scene's hero, or nullptr before the main controller has one.
@@ -52,7 +52,7 @@ class InputController : public platform::Component {
   void ReadAxis();
   void TakeBufferedPress();
 
-  std::optional<BufferedPress> bufferedPress;
-  bool axisHeld = false;
-  std::uint64_t lastReadFrame = 0;
+  std::optional<BufferedPress> bufferedPress_;
+  bool axisHeld_ = false;
+  std::uint64_t lastReadFrame_ = 0;
 };

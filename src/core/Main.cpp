@@ -8,11 +8,11 @@
 #include "platform/Engine.h"
 #include "platform/ScreenWake.h"
 
-Main* Main::instance = nullptr;
+Main* Main::instance_ = nullptr;
 
 Main::~Main() {
   // The next scene's Main replaces this one; until then nobody may reach a destroyed one.
-  if (instance == this) instance = nullptr;
+  if (instance_ == this) instance_ = nullptr;
 }
 
 void Main::Describe(platform::Fields<Main>& fields) {
@@ -22,7 +22,7 @@ void Main::Describe(platform::Fields<Main>& fields) {
 }
 
 void Main::OnCreate() {
-  instance = this;
+  instance_ = this;
   gameSettings = std::make_unique<GameSettings>(GetEngine().Settings());
   vibration = std::make_unique<platform::DeviceVibration>();
   GetEngine().SetTargetFrameRate(GameSettings::FPS);
@@ -44,12 +44,12 @@ void Main::SetState(GameState newState) {
   SetGameState(newState);
 }
 
-void Main::ListenToStates(platform::Handle<IGameStateListener> listener) { stateListeners.push_back(listener); }
+void Main::ListenToStates(platform::Handle<IGameStateListener> listener) { stateListeners_.push_back(listener); }
 
 void Main::AnnounceState(GameState newState) {
   // By index: a listener may start listening while it hears.
-  for (std::size_t i = 0; i < stateListeners.size(); ++i) {
-    if (IGameStateListener* listener = stateListeners[i].Get()) listener->OnGameStateChanged(newState);
+  for (std::size_t i = 0; i < stateListeners_.size(); ++i) {
+    if (IGameStateListener* listener = stateListeners_[i].Get()) listener->OnGameStateChanged(newState);
   }
 }
 
@@ -113,7 +113,7 @@ void Main::DecreaseTimeScale() {
 
 platform::Task Main::RestartScene() {
   // RESTART set the time scale to 1, so this wait ends also when the restart came from a pause or a game over.
-  co_await platform::Wait{TIME_RESTART};
+  co_await platform::Wait{kTimeRestart};
   GetEngine().ReloadScene();
 }
 

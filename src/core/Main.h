@@ -28,12 +28,12 @@ class Main : public platform::Component {
   static constexpr float TIME_SCALE_MAX = 1.3f;
   static constexpr float TIME_SCALE_DEFAULT = 1.0f;
   /// Scaled seconds between the closing transition and the scene's reload.
-  static constexpr double TIME_RESTART = 0.6;
+  static constexpr double kTimeRestart = 0.6;
 
   ~Main() override;
 
   /// The Main of the loaded scene, or nullptr when none is loaded.
-  static Main* Instance() { return instance; }
+  static Main* Instance() { return instance_; }
 
   GameState State() const { return state; }
   /// Stores the state, then applies its effect.
@@ -76,8 +76,8 @@ class Main : public platform::Component {
   platform::Handle<ICameraController> cameraController;
   platform::Handle<IHero> hero;
   platform::Handle<IGameInterface> gameInterface;
-  std::vector<platform::Handle<IGameStateListener>> stateListeners;
-  static Main* instance;
+  std::vector<platform::Handle<IGameStateListener>> stateListeners_;
+  static Main* instance_;
   float timeScale = TIME_SCALE_DEFAULT;
   std::unique_ptr<GameSettings> gameSettings;
   std::unique_ptr<platform::DeviceVibration> vibration;

@@ -26,11 +26,11 @@ void TouchController::OnUpdate() {
   InputController::OnUpdate();
   // A touch's beginning and end are reported for one frame only: missed, a tap would be lost, or a lifted finger
   // would go on jumping. At time scale 0 nothing is read, as no physics step runs then either.
-  if (lastReadFrame != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadTouch();
+  if (lastReadFrame_ != GetScene().FrameCount() && GetScene().DeltaTime() > 0) ReadTouch();
 }
 
 void TouchController::ReadTouch() {
-  lastReadFrame = GetScene().FrameCount();
+  lastReadFrame_ = GetScene().FrameCount();
   const platform::PixelSize screen = GetEngine().ScreenSize();
   width = screen.width;
   height = screen.height;

@@ -24,5 +24,5 @@ class TouchController : public InputController {
 
   int width = 0;   // the screen's, taken at every read
   int height = 0;  // likewise; not used
-  std::uint64_t lastReadFrame = 0;
+  std::uint64_t lastReadFrame_ = 0;
 };

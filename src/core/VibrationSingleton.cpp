@@ -3,15 +3,15 @@
 #include <algorithm>
 
 const VibrationSingleton::Bridge& VibrationSingleton::Get() {
-  static const Bridge bridge = [] {
+  static const Bridge kBridge = [] {
     platform::JavaBridge& java = platform::GetJavaBridge();
     Bridge found;
-    found.playerClass = java.FindClass(PLAYER_CLASS);
-    found.currentActivity = java.GetStaticObjectField(found.playerClass, CURRENT_ACTIVITY);
+    found.playerClass = java.FindClass(kPlayerClass);
+    found.currentActivity = java.GetStaticObjectField(found.playerClass, kCurrentActivity);
     found.vibrator = java.CallObject(found.currentActivity, "getSystemService", {std::string("vibrator")});
     return found;
   }();
-  return bridge;
+  return kBridge;
 }
 
 // The vibrator throws on a duration that is not positive, on a pattern with a negative duration or none above 0,

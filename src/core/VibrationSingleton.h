@@ -12,8 +12,8 @@
 class VibrationSingleton {
  public:
   /// The engine's Java class that hosts the game's activity, and its static field holding the current activity.
-  static constexpr std::string_view PLAYER_CLASS = "org.hopway.engine.PlayerActivity";
-  static constexpr std::string_view CURRENT_ACTIVITY = "currentActivity";
+  static constexpr std::string_view kPlayerClass = "org.hopway.engine.PlayerActivity";
+  static constexpr std::string_view kCurrentActivity = "currentActivity";
 
   /// Vibrates for `milliseconds`; a duration that is not positive does nothing.
   static void Vibrate(std::int64_t milliseconds);

@@ -51,7 +51,7 @@ class InputStage {
     for (int i = 0; i < count; ++i) Frame(kFrame);
   }
   /// The scene's tap buffer, in seconds (the fixture's scene sets none).
-  void SetTapBuffer(float seconds) { Main::Instance()->GetInputController()->TapBuffer = seconds; }
+  void SetTapBuffer(float seconds) { Main::Instance()->GetInputController()->tapBuffer = seconds; }
 
  private:
   platform::testing::LogCapture quiet;  // every touch read writes its position

@@ -34,7 +34,7 @@ TEST(VibrationSingletonTest, TheVibratorIsLookedUpOnceThroughThePlayersCurrentAc
   });
   ASSERT_NE(lookUp, calls.end());
   ASSERT_GE(calls.end() - lookUp, 3);
-  EXPECT_EQ(lookUp[0].name, VibrationSingleton::PLAYER_CLASS);
+  EXPECT_EQ(lookUp[0].name, VibrationSingleton::kPlayerClass);
   EXPECT_EQ(lookUp[1].kind, Kind::kGetStaticObjectField);
   EXPECT_EQ(lookUp[1].target, lookUp[0].result);
   EXPECT_EQ(lookUp[1].name, "currentActivity");

@@ -108,7 +108,7 @@ class InterfaceTest : public testing::Test {
     if (isReload) Frame();  // the new scene comes at the end of this frame
     Ui().SetClock([this] { return now; });
     Frame();
-    if (waitForOpening) Run(static_cast<float>(GameInterface::TIME_TRANSITION));
+    if (waitForOpening) Run(static_cast<float>(GameInterface::kTimeTransition));
   }
 
   void Frame(int count = 1, float seconds = 1.0f / 60) {
