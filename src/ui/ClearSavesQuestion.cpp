@@ -6,24 +6,24 @@
 #include "ui/Menu.h"
 
 void ClearSavesQuestion::Describe(platform::Fields<ClearSavesQuestion>& fields) {
-  fields.Field("panel", &ClearSavesQuestion::panel)
-      .Field("detail", &ClearSavesQuestion::detail)
-      .Field("doneText", &ClearSavesQuestion::doneText);
+  fields.Field("panel", &ClearSavesQuestion::panel_)
+      .Field("detail", &ClearSavesQuestion::detail_)
+      .Field("doneText", &ClearSavesQuestion::doneText_);
 }
 
 void ClearSavesQuestion::OnClickButtonAsk() {
-  if (panel) panel->SetActive(true);
+  if (panel_) panel_->SetActive(true);
 }
 
 void ClearSavesQuestion::OnClickButtonClear() {
   if (Menu* menu = GetNode().GetComponent<Menu>()) menu->clear();
-  if (panel) panel->SetActive(false);
-  if (detail) {
-    detail->SetText(doneText);
-    detail->SetColor(ColorUtils::GetColorGreen());
+  if (panel_) panel_->SetActive(false);
+  if (detail_) {
+    detail_->SetText(doneText_);
+    detail_->SetColor(ColorUtils::GetColorGreen());
   }
 }
 
 void ClearSavesQuestion::OnClickButtonKeep() {
-  if (panel) panel->SetActive(false);
+  if (panel_) panel_->SetActive(false);
 }

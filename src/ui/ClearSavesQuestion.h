@@ -26,7 +26,7 @@ class ClearSavesQuestion : public platform::Component {
   void OnClickButtonKeep();
 
  private:
-  platform::Handle<platform::Node> panel;
-  platform::Handle<platform::Text> detail;
-  std::string doneText = "Saves cleared";
+  platform::Handle<platform::Node> panel_;
+  platform::Handle<platform::Text> detail_;
+  std::string doneText_ = "Saves cleared";
 };

@@ -9,15 +9,15 @@ void Cloud::Describe(platform::Fields<Cloud>& fields) {
 }
 
 void Cloud::OnStart() {
-  rect = GetNode().GetComponent<platform::RectTransform>();
-  if (!rect) return;
-  width = rect->Rect().width * 0.5f * (GetNode().LocalScale().x * 0.5f);
+  rect_ = GetNode().GetComponent<platform::RectTransform>();
+  if (!rect_) return;
+  width = rect_->Rect().width * 0.5f * (GetNode().LocalScale().x * 0.5f);
   if (isInverseSpeed) speed = -speed;
 }
 
 void Cloud::OnUpdate() {
-  if (!rect) return;
-  platform::Vec2 position = rect->AnchoredPosition();
+  if (!rect_) return;
+  platform::Vec2 position = rect_->AnchoredPosition();
   position.x += speed * GetScene().DeltaTime();
   // Only the end of the band ahead of the drift wraps.
   if (position.x >= width && !isInverseSpeed) {
@@ -25,5 +25,5 @@ void Cloud::OnUpdate() {
   } else if (position.x <= -width && isInverseSpeed) {
     position.x = width;
   }
-  rect->SetAnchoredPosition(position);
+  rect_->SetAnchoredPosition(position);
 }

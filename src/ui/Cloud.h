@@ -23,5 +23,5 @@ class Cloud : public platform::Component {
   float speed = 10;
   bool isInverseSpeed = false;
   float width = 0;
-  platform::Handle<platform::RectTransform> rect;
+  platform::Handle<platform::RectTransform> rect_;
 };

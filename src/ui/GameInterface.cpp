@@ -36,7 +36,7 @@ void GameInterface::Describe(platform::Fields<GameInterface>& fields) {
       .Field("nightLandscape", &GameInterface::nightLandscape)
       .Field("particlesStar", &GameInterface::particlesStar)
       .Field("particlesWind", &GameInterface::particlesWind)
-      .Field("privacyPolicyUrl", &GameInterface::privacyPolicyUrl);
+      .Field("privacyPolicyUrl", &GameInterface::privacyPolicyUrl_);
 }
 
 void GameInterface::Needs(platform::ComponentNeeds& needs) { needs.InScene<Main>("Main"); }
@@ -49,8 +49,8 @@ void GameInterface::OnCreate() {
   canvasOverlay = &interface_tree::ComponentOf<platform::Canvas>(screenOverlay, "Canvas");
   mainMenu.Bind(screenOverlay);
   settingsMenu.Bind(screenOverlay);
-  backdrop.Bind(screenCamera);
-  play.Bind(screenOverlay);
+  backdrop_.Bind(screenCamera);
+  play_.Bind(screenOverlay);
   pauseMenu.Bind(screenOverlay);
   gameOverMenu.Bind(screenOverlay);
   ShowTransitionStart();
@@ -60,11 +60,11 @@ void GameInterface::OnStart() {
   // The interface follows the states of the Main that names it; the prototype scene wires its Main to the hero only
   // and lets the prototype's controller run the interface.
   if (GetMain().GetGameInterface() == static_cast<IGameInterface*>(this)) GetMain().ListenToStates(this);
-  sceneLook = GetScene().FindComponent<SceneLook>();
+  sceneLook_ = GetScene().FindComponent<SceneLook>();
   SetGameOverMenu();
   SetTitle();
   // A night scene's theme is not the player's to switch there.
-  const bool isNightScene = sceneLook && sceneLook->IsNight();
+  const bool isNightScene = sceneLook_ && sceneLook_->IsNight();
   mainMenu.ShowThemeSwitch(!isNightScene);
   isDay = !isNightScene && Settings().IsDay();
   SetTheme(isDay);
@@ -79,15 +79,15 @@ void GameInterface::OnStart() {
 
 void GameInterface::SetTitle() {
   // A lane without levels is titled for what it is.
-  if (sceneLook && !sceneLook->Caption().empty()) {
-    play.ShowTitle(sceneLook->Caption());
+  if (sceneLook_ && !sceneLook_->Caption().empty()) {
+    play_.ShowTitle(sceneLook_->Caption());
     return;
   }
   // The prefixes end in a blank, and the title adds one more before the number: the level that is laid, which a
   // damaged store may name only by a number outside the levels.
   const GameSettings& settings = Settings();
   const int level = GameSettings::PlayableLevel(settings.LoadLevel());
-  play.ShowTitle(settings.IsInfinite()
+  play_.ShowTitle(settings.IsInfinite()
                      ? std::string(StringUtils::KEY_SCORE) + " " + std::to_string(settings.LoadBestScore())
                      : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(level));
   // Under the progress figure, the best ever reached on the level the menu will play; nothing before a first try
@@ -105,13 +105,13 @@ void GameInterface::SetTheme(bool isDayTheme) {
   fog.enabled = true;
   fog.color = isDayTheme ? Color::White() : Color{0, 0, 0, 1};
   fog.density = isDayTheme ? 0.008f : 0.006f;
-  backdrop.ShowTheme(isDayTheme, particlesStar, particlesWind);
+  backdrop_.ShowTheme(isDayTheme, particlesStar, particlesWind);
   if (Hero* hero = Hero::Of(&GetMain())) hero->SetTheme(isDayTheme);
 
   const Color themeColor = isDayTheme ? ColorUtils::GetColorNight() : Color::White();
   mainMenu.SetTextColor(themeColor);
   settingsMenu.SetTextColor(themeColor);
-  play.SetTextColor(themeColor);
+  play_.SetTextColor(themeColor);
 }
 
 void GameInterface::SetSound(bool isSoundOn) { settingsMenu.ShowSound(isSoundOn, GetEngine().GetAudio()); }
@@ -149,14 +149,14 @@ void GameInterface::OnClickButtonVibration() {
   isVibration = !isVibration;
   // A buzz confirms that vibration is now on.
   if (isVibration) {
-    if (auto* vibration = GetMain().GetVibration()) vibration->Vibrate(VIBRATION_CONFIRM_MS);
+    if (auto* vibration = GetMain().GetVibration()) vibration->Vibrate(kVibrationConfirmMs);
   }
   Settings().SetVibration(isVibration);
   SetVibration(isVibration);
 }
 
 void GameInterface::OnClickButtonPrivacy() {
-  if (const auto address = PageAddress(privacyPolicyUrl, GetEngine().GetResources().DataFolder())) {
+  if (const auto address = PageAddress(privacyPolicyUrl_, GetEngine().GetResources().DataFolder())) {
     if (auto* pages = GetEngine().FindService<platform::WebPages>()) pages->Open(*address);
   }
 }
@@ -177,9 +177,9 @@ bool GameInterface::IsLandscape() const {
 
 void GameInterface::OnScreenCameraTransformDimensionsChange() {
   const bool isLandscape = IsLandscape();
-  backdrop.FitScreen(isLandscape ? dayLandscape : dayPortraite, isLandscape ? nightLandscape : nightPortraite);
+  backdrop_.FitScreen(isLandscape ? dayLandscape : dayPortraite, isLandscape ? nightLandscape : nightPortraite);
   if (auto* scoreView = GetScene().FindComponent<TextViewScore>()) {
-    if (auto* text = scoreView->GetNode().GetComponent<platform::Text>()) text->SetFontSize(SCORE_FONT_SIZE);
+    if (auto* text = scoreView->GetNode().GetComponent<platform::Text>()) text->SetFontSize(kScoreFontSize);
   }
 }
 

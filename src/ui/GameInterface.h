@@ -40,19 +40,19 @@ class GameInterface : public platform::Component,
  public:
   /// The privacy-policy page unless the scene names another: the page that ships in the data folder. A build may
   /// name a web address instead.
-  static constexpr std::string_view PRIVACY_POLICY_URL = "privacy.html";
+  static constexpr std::string_view kPrivacyPolicyUrl = "privacy.html";
   /// Scaled seconds the opening transition plays before its node is hidden.
-  static constexpr double TIME_TRANSITION = 0.6;
+  static constexpr double kTimeTransition = 0.6;
   /// Scaled seconds the notice after the last level stays up.
-  static constexpr double TIME_MESSAGE = 3;
+  static constexpr double kTimeMessage = 3;
   /// Milliseconds of the buzz that confirms vibration was switched on.
-  static constexpr int VIBRATION_CONFIRM_MS = 40;
+  static constexpr int kVibrationConfirmMs = 40;
   /// Font size of the score line on every screen.
-  static constexpr int SCORE_FONT_SIZE = 180;
+  static constexpr int kScoreFontSize = 180;
   /// The figure of a saved level.
-  static constexpr int LEVEL_DONE_PERCENT = 100;
+  static constexpr int kLevelDonePercent = 100;
   /// Scaled seconds a saved level's full figure shows under its title before the title moves on.
-  static constexpr double TIME_LEVEL_DONE = 1.5;
+  static constexpr double kTimeLevelDone = 1.5;
 
   static void Describe(platform::Fields<GameInterface>& fields);
   /// Every menu reads and writes the settings, and starts and ends runs, through Main.
@@ -78,7 +78,7 @@ class GameInterface : public platform::Component,
   // Play, pause and game over.
   void UpdateScore(int score) override;
   void UpdateProgress(int value) override;
-  /// Shows the saved level's full figure, then the title of the level that follows (see TIME_LEVEL_DONE).
+  /// Shows the saved level's full figure, then the title of the level that follows (see kTimeLevelDone).
   void UpdateTitle() override;
   void OnClickButtonPause();
   void OnClickButtonContinue();
@@ -131,22 +131,22 @@ class GameInterface : public platform::Component,
   std::string nightLandscape;
   platform::Handle<platform::Node> particlesStar;
   platform::Handle<platform::Node> particlesWind;
-  std::string privacyPolicyUrl{PRIVACY_POLICY_URL};
+  std::string privacyPolicyUrl_{kPrivacyPolicyUrl};
 
   // The pieces, each bound to its part of the interface tree when created.
   MainMenuPanel mainMenu;
   SettingsPanel settingsMenu;
   PausePanel pauseMenu;
   GameOverPanel gameOverMenu;
-  PlayDisplay play;
-  Backdrop backdrop;
+  PlayDisplay play_;
+  Backdrop backdrop_;
   platform::Handle<platform::Canvas> canvasCamera;
   platform::Handle<platform::Canvas> canvasOverlay;
 
   /// What the scene says of itself, when it is not the adventure.
-  platform::Handle<SceneLook> sceneLook;
-  platform::TaskHandle titleMove;
-  platform::TaskHandle openingEnd;  // hides the opening transition once it has played
+  platform::Handle<SceneLook> sceneLook_;
+  platform::TaskHandle titleMove_;
+  platform::TaskHandle openingEnd_;  // hides the opening transition once it has played
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;

@@ -10,33 +10,33 @@
 
 void GameInterface::UpdateScore(int score) {
   MoveTitleOnNow();
-  play.ShowScore(score_text::Score(score));
+  play_.ShowScore(score_text::Score(score));
 }
 
 void GameInterface::UpdateProgress(int value) {
   MoveTitleOnNow();
-  play.ShowScore(score_text::Progress(value));
+  play_.ShowScore(score_text::Progress(value));
 }
 
 void GameInterface::UpdateTitle() {
   // The saved level shows its full figure under its own title first: the title then moves on to the next level,
   // once the player has seen it or at the next landing, whichever comes first.
-  play.ShowScore(score_text::Progress(LEVEL_DONE_PERCENT));
-  titleMove.Stop();
-  titleMove = StartTask(MoveTitleOn());
+  play_.ShowScore(score_text::Progress(kLevelDonePercent));
+  titleMove_.Stop();
+  titleMove_ = StartTask(MoveTitleOn());
 }
 
 platform::Task GameInterface::MoveTitleOn() {
-  co_await platform::Wait{TIME_LEVEL_DONE};
+  co_await platform::Wait{kTimeLevelDone};
   SetTitle();
   // The next level's figure before its first landing.
   WorldController* world = GetMain().GetWorldController();
-  play.ShowScore(Settings().IsInfinite() ? score_text::Score(world ? world->GetScore() : 0) : score_text::Progress(0));
+  play_.ShowScore(Settings().IsInfinite() ? score_text::Score(world ? world->GetScore() : 0) : score_text::Progress(0));
 }
 
 void GameInterface::MoveTitleOnNow() {
-  if (!titleMove.IsRunning()) return;
-  titleMove.Stop();
+  if (!titleMove_.IsRunning()) return;
+  titleMove_.Stop();
   SetTitle();
 }
 
@@ -74,7 +74,7 @@ void GameInterface::SetPause() {
   // A key can start a run under the opening transition, which takes taps until it hides itself in game time: a pause
   // stops that time, and would leave the pause menu under it for good.
   EndOpeningTransition();
-  play.SetTextColorWhite();
+  play_.SetTextColorWhite();
   pauseMenu.Show(true);
   GetMain().SetState(Main::GameState::PAUSED);
 }
@@ -82,7 +82,7 @@ void GameInterface::SetPause() {
 void GameInterface::SetResume() {
   // Also a pause taken in IDLE resumes into RESUME, so the run starts moving.
   GetMain().SetState(Main::GameState::RESUME);
-  play.SetTextColorTheme(isDay);
+  play_.SetTextColorTheme(isDay);
   ShowTextRecord(false);
   pauseMenu.Show(false);
 }
@@ -91,14 +91,14 @@ void GameInterface::OnClickButtonContinue() { SetResume(); }
 
 void GameInterface::ShowGameOverMenu() {
   ShowTextRecord(true);
-  play.SetTextColorWhite();
+  play_.SetTextColorWhite();
   SetGameOverMenu();
   gameOverMenu.Show(true);
 }
 
 void GameInterface::HideGameOverMenu() {
   ShowTextRecord(false);
-  play.SetTextColorTheme(isDay);
+  play_.SetTextColorTheme(isDay);
   gameOverMenu.Show(false);
 }
 
@@ -125,32 +125,32 @@ void GameInterface::OnClickButtonMenu() {
 
 void GameInterface::ShowTextRecord(bool isShowing) {
   if (!isShowing) {
-    play.HideRecord();
+    play_.HideRecord();
     return;
   }
   WorldController* world = GetMain().GetWorldController();
-  if (world && world->GetScore() > Settings().LoadBestScore()) play.ShowRecord();
+  if (world && world->GetScore() > Settings().LoadBestScore()) play_.ShowRecord();
 }
 
 void GameInterface::ShowTransitionStart() {
-  openingEnd = StartTask(DisableNode(&play.ShowTransition("start"), TIME_TRANSITION));
+  openingEnd_ = StartTask(DisableNode(&play_.ShowTransition("start"), kTimeTransition));
 }
 
 void GameInterface::EndOpeningTransition() {
-  if (!openingEnd.IsRunning()) return;
-  openingEnd.Stop();
-  play.HideTransition();
+  if (!openingEnd_.IsRunning()) return;
+  openingEnd_.Stop();
+  play_.HideTransition();
 }
 
-void GameInterface::ShowTransitionEnd() { play.ShowTransition("end"); }
+void GameInterface::ShowTransitionEnd() { play_.ShowTransition("end"); }
 
-bool GameInterface::IsTransitionShowing() const { return play.IsTransitionShowing(); }
+bool GameInterface::IsTransitionShowing() const { return play_.IsTransitionShowing(); }
 
 bool GameInterface::IsPanelOpen() const {
   return settingsMenu.IsShowing() || pauseMenu.IsShowing() || gameOverMenu.IsShowing();
 }
 
-void GameInterface::ShowMessage() { StartTask(DisableNode(&play.ShowMessage(), TIME_MESSAGE)); }
+void GameInterface::ShowMessage() { StartTask(DisableNode(&play_.ShowMessage(), kTimeMessage)); }
 
 platform::Task GameInterface::DisableNode(platform::Handle<platform::Node> node, double time) {
   co_await platform::Wait{time};

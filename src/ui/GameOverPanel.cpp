@@ -28,7 +28,7 @@ void GameOverPanel::Bind(const platform::Node& screenOverlay) {
   textContinueDetail = TextAt(panelContinue, "TextContinueDetail");
 }
 
-int GameOverPanel::Now() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(wallClock())); }
+int GameOverPanel::Now() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(wallClock_())); }
 
 void GameOverPanel::Show(bool isShowing) { gameOverMenu->SetActive(isShowing); }
 

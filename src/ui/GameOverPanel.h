@@ -22,7 +22,7 @@ class GameOverPanel {
   void Bind(const platform::Node& screenOverlay);
 
   /// The clock of the free continue's cooldown; the system's unless a test gives another.
-  void SetClock(WallClock clock) { wallClock = std::move(clock); }
+  void SetClock(WallClock clock) { wallClock_ = std::move(clock); }
   /// The current wall-clock time cut to 32 bits, as the settings store keeps it.
   int Now() const;
 
@@ -43,5 +43,5 @@ class GameOverPanel {
   platform::Handle<platform::Text> textContinue;
   platform::Handle<platform::Text> textContinueVideoDetail;
   platform::Handle<platform::Text> textContinueDetail;
-  WallClock wallClock = SystemUnixSeconds;
+  WallClock wallClock_ = SystemUnixSeconds;
 };

@@ -7,7 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "ui/GameInterface.h"
 
-void HopHint::Describe(platform::Fields<HopHint>& fields) { fields.Field("bubble", &HopHint::bubble); }
+void HopHint::Describe(platform::Fields<HopHint>& fields) { fields.Field("bubble", &HopHint::bubble_); }
 
 void HopHint::OnStart() {
   gameInterface = GetScene().FindComponent<GameInterface>();
@@ -23,10 +23,10 @@ void HopHint::OnUpdate() {
     Retire();
     return;
   }
-  if (bubble) bubble->SetActive(!(gameInterface && gameInterface->IsPanelOpen()));
+  if (bubble_) bubble_->SetActive(!(gameInterface && gameInterface->IsPanelOpen()));
 }
 
 void HopHint::Retire() {
-  if (bubble) bubble->SetActive(false);
+  if (bubble_) bubble_->SetActive(false);
   SetEnabled(false);
 }

@@ -24,6 +24,6 @@ class HopHint : public platform::Component {
   /// Hides the bubble for good, once the player has hopped.
   void Retire();
 
-  platform::Handle<platform::Node> bubble;
+  platform::Handle<platform::Node> bubble_;
   platform::Handle<GameInterface> gameInterface;
 };

@@ -19,7 +19,7 @@ void MainMenuPanel::Bind(const platform::Node& screenOverlay) {
   BindPanel(menuMain, "PanelTheme", "ButtonTheme", "TextTheme", buttonTheme, textTheme);
   BindPanel(menuMain, "PanelPlay", "ButtonPlay", "TextPlay", buttonLevel, textPlay);
   BindPanel(menuMain, "PanelSettings", "ButtonSettings", "TextSettings", buttonSettings, textSettings);
-  textBest = TextAt(menuMain, "TextBest");
+  textBest_ = TextAt(menuMain, "TextBest");
 }
 
 void MainMenuPanel::Show(bool isShowing) { mainMenu->GetNode().SetActive(isShowing); }
@@ -31,10 +31,10 @@ void MainMenuPanel::ShowTheme(bool isDayTheme) {
   textTheme->SetText(isDayTheme ? "Night" : "Day");
 }
 
-void MainMenuPanel::ShowBest(int best) { textBest->SetText(best > 0 ? "Best " + score_text::Progress(best) : ""); }
+void MainMenuPanel::ShowBest(int best) { textBest_->SetText(best > 0 ? "Best " + score_text::Progress(best) : ""); }
 
 void MainMenuPanel::SetTextColor(platform::Color color) {
-  for (platform::Text* text : {textTheme.Get(), textSettings.Get(), textPlay.Get(), textBest.Get()}) {
+  for (platform::Text* text : {textTheme.Get(), textSettings.Get(), textPlay.Get(), textBest_.Get()}) {
     text->SetColor(color);
   }
 }

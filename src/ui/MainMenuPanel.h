@@ -37,5 +37,5 @@ class MainMenuPanel {
   platform::Handle<platform::Text> textPlay;
   platform::Handle<platform::Text> textSettings;
   /// The best progress on the level the main menu will play, under the progress figure.
-  platform::Handle<platform::Text> textBest;
+  platform::Handle<platform::Text> textBest_;
 };

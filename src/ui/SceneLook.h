@@ -12,10 +12,10 @@ class SceneLook : public platform::Component {
   static void Describe(platform::Fields<SceneLook>& fields);
 
   /// The scene menu's caption of the scene; empty for a lane of levels, whose title names the level.
-  const std::string& Caption() const { return caption; }
-  bool IsNight() const { return isNight; }
+  const std::string& Caption() const { return caption_; }
+  bool IsNight() const { return isNight_; }
 
  private:
-  std::string caption;
-  bool isNight = false;
+  std::string caption_;
+  bool isNight_ = false;
 };

@@ -18,7 +18,7 @@ void SettingsPanel::Bind(const platform::Node& screenOverlay) {
   BindPanel(menuSettings, "PanelSound", "ButtonSound", "TextSound", buttonSound, textSound);
   BindPanel(menuSettings, "PanelVibration", "ButtonVibration", "TextVibration", buttonVibration, textVibration);
   BindPanel(menuSettings, "PanelPolicy", "ButtonPolicy", "TextPolicy", buttonPolicy, textPolicy);
-  textScenes = interface_tree::TextAt(ChildOf(menuSettings, "PanelScenes"), "TextScenes");
+  textScenes_ = interface_tree::TextAt(ChildOf(menuSettings, "PanelScenes"), "TextScenes");
 }
 
 void SettingsPanel::Show(bool isShowing) { settingsMenu->GetNode().SetActive(isShowing); }
@@ -35,7 +35,7 @@ void SettingsPanel::ShowVibration(bool isVibrationOn) {
 }
 
 void SettingsPanel::SetTextColor(platform::Color color) {
-  for (platform::Text* text : {textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textScenes.Get()}) {
+  for (platform::Text* text : {textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textScenes_.Get()}) {
     text->SetColor(color);
   }
 }

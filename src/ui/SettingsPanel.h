@@ -37,5 +37,5 @@ class SettingsPanel {
   platform::Handle<platform::Text> textSound;
   platform::Handle<platform::Text> textVibration;
   platform::Handle<platform::Text> textPolicy;
-  platform::Handle<platform::Text> textScenes;
+  platform::Handle<platform::Text> textScenes_;
 };

@@ -7,12 +7,12 @@
 class Star : public platform::Component {
  public:
   /// Degrees per second of game time: a full turn every six minutes.
-  static constexpr float SPEED = 1;
+  static constexpr float kSpeed = 1;
 
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
   platform::Vec3 axis;
-  float speed = SPEED;
+  float speed = kSpeed;
 };

@@ -28,8 +28,8 @@ void TextViewFPS::OnUpdate() {
   // (pause, game over) would only drive the average to 0 and the rate to absurd heights.
   const float frameTime = GetScene().DeltaTime();
   if (frameTime > 0) {
-    deltaTime += (frameTime - deltaTime) * SMOOTHING;
-    if (1.0f / deltaTime < MIN_FPS) platform::Log::Info("Low FPS << 56");
+    deltaTime += (frameTime - deltaTime) * kSmoothing;
+    if (1.0f / deltaTime < kMinFps) platform::Log::Info("Low FPS << 56");
   }
   ShowIfAsked();
 }

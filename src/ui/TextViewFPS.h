@@ -16,9 +16,9 @@ class Text;
 class TextViewFPS : public platform::Component {
  public:
   /// Rates below this are logged.
-  static constexpr float MIN_FPS = 56;
+  static constexpr float kMinFps = 56;
   /// Weight of the newest frame in the moving average.
-  static constexpr float SMOOTHING = 0.1f;
+  static constexpr float kSmoothing = 0.1f;
 
   /// A rate as shown: up to seven significant digits ("59.88024"); an average of nothing shows "∞".
   static std::string FormatRate(float rate);

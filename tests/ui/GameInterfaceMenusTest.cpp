@@ -225,7 +225,7 @@ TEST_F(MenusTest, BackgroundsAndOverlayScalingFollowTheScreensShape) {
     EXPECT_EQ(Get<platform::RawImage>(CAMERA + "BackgroundDay/Background").Texture(), each.day);
     EXPECT_EQ(Get<platform::RawImage>(CAMERA + "BackgroundNight/Background").Texture(), each.night);
     EXPECT_EQ(Get<platform::CanvasScaler>("Interface/ScreenOverlay").MatchWidthOrHeight(), each.weight);
-    EXPECT_EQ(score.FontSize(), GameInterface::SCORE_FONT_SIZE);
+    EXPECT_EQ(score.FontSize(), GameInterface::kScoreFontSize);
   }
 }
 

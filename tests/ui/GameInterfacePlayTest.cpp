@@ -298,9 +298,9 @@ TEST_F(PlayTest, ASavedLevelShowsItsFullFigureBeforeTheTitleMovesOn) {
     const char* figure;
   };
   const Case cases[] = {
-      {"a moment passes", false, [this] { Run(GameInterface::TIME_LEVEL_DONE); }, "The level:  2", "0 %"},
+      {"a moment passes", false, [this] { Run(GameInterface::kTimeLevelDone); }, "The level:  2", "0 %"},
       {"the next level's first landing", false, [this] { Ui().UpdateProgress(3); }, "The level:  2", "3 %"},
-      {"the last level, then a moment", true, [this] { Run(GameInterface::TIME_LEVEL_DONE); }, "The best score:  40",
+      {"the last level, then a moment", true, [this] { Run(GameInterface::kTimeLevelDone); }, "The best score:  40",
        "0"},
   };
   for (const Case& each : cases) {
@@ -314,7 +314,7 @@ TEST_F(PlayTest, ASavedLevelShowsItsFullFigureBeforeTheTitleMovesOn) {
     Ui().UpdateTitle();
     EXPECT_EQ(Title().GetText(), before);
     EXPECT_EQ(Score().GetText(), "100 %");
-    Run(GameInterface::TIME_LEVEL_DONE / 2);
+    Run(GameInterface::kTimeLevelDone / 2);
     EXPECT_EQ(Title().GetText(), before);
     each.then();
     EXPECT_EQ(Title().GetText(), each.title);
