@@ -26,13 +26,13 @@
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/ScreenWake.h"
-#include "platform/WebPages.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SaveLock.h"
+#include "platform/window/WebPages.h"
 
 namespace app {
 namespace {
