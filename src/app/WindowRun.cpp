@@ -36,7 +36,7 @@ WindowLoop::WindowLoop(platform::Engine& engine, const platform::WindowOptions& 
   if (!hooks_.soundOnFirstTouch) StartSound();
   // Taken up after the frame, so that a tap or a key that came in the same batch of events (a click, and then a
   // switch to another window) is played first: the run it starts is the run that pauses.
-  window_.OnFocusLost = [this] { focusLost_ = true; };
+  window_.onFocusLost = [this] { focusLost_ = true; };
   engine_.SetDraw([this](platform::Scene& scene) {
     if (!window_.IsMinimized()) renderer_.DrawFrame(scene, engine_.ScreenSize());
   });

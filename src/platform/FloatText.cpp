@@ -9,7 +9,7 @@
 
 namespace platform {
 
-namespace CFloatText {
+namespace c_float_text {
 
 std::string FloatText(float value, int digits) {
   char text[64];
@@ -40,7 +40,7 @@ std::optional<float> ParseFloat(std::string_view text) {
   return value;
 }
 
-}  // namespace CFloatText
+}  // namespace c_float_text
 
 #ifdef __cpp_lib_to_chars
 
@@ -65,9 +65,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 #else
 
-std::string FloatText(float value, int digits) { return CFloatText::FloatText(value, digits); }
-std::string ShortestFloatText(float value) { return CFloatText::ShortestFloatText(value); }
-std::optional<float> ParseFloat(std::string_view text) { return CFloatText::ParseFloat(text); }
+std::string FloatText(float value, int digits) { return c_float_text::FloatText(value, digits); }
+std::string ShortestFloatText(float value) { return c_float_text::ShortestFloatText(value); }
+std::optional<float> ParseFloat(std::string_view text) { return c_float_text::ParseFloat(text); }
 
 #endif
 

@@ -8,7 +8,7 @@ namespace platform {
 
 // Floats as text in the C locale, whatever the process's is. std::to_chars and std::from_chars do this where the
 // standard library has them for floats; the browser build's (the libc++ of clang 14) has them only for integers,
-// and there the C library's formatting, whose locale is always the C one, stands in (CFloatText below).
+// and there the C library's formatting, whose locale is always the C one, stands in (c_float_text below).
 
 /// `value` with `digits` significant digits, as printf's "%.*g" writes it.
 std::string FloatText(float value, int digits);
@@ -19,10 +19,10 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// The same three with the C library's snprintf and strtof, for a standard library without floating-point
 /// to_chars; in the C locale they give the same texts and values.
-namespace CFloatText {
+namespace c_float_text {
 std::string FloatText(float value, int digits);
 std::string ShortestFloatText(float value);
 std::optional<float> ParseFloat(std::string_view text);
-}  // namespace CFloatText
+}  // namespace c_float_text
 
 }  // namespace platform

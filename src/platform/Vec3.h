@@ -12,7 +12,7 @@ struct Vec3 {
   static constexpr float kEqualityDistance = 0.00001f;
 
   constexpr Vec3() = default;
-  constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(float x, float y, float z) : x(x), y(y), z(z) {}
 
   constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }

@@ -12,13 +12,13 @@ namespace platform {
 namespace {
 
 const std::map<std::string, Material::Pattern, std::less<>>& PatternNames() {
-  static const std::map<std::string, Material::Pattern, std::less<>> names{
+  static const std::map<std::string, Material::Pattern, std::less<>> kNames{
       {"none", Material::Pattern::kNone},
       {"stripes", Material::Pattern::kStripes},
       {"dots", Material::Pattern::kDots},
       {"checks", Material::Pattern::kChecks},
   };
-  return names;
+  return kNames;
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& problem) {

@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 3> SIDE_FILE_SUFFIXES = {"-wal", "-shm", "-journal"};
+constexpr std::array<std::string_view, 3> kSideFileSuffixes = {"-wal", "-shm", "-journal"};
 
 fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
   fs::path result = file;
@@ -25,7 +25,7 @@ bool Exists(const fs::path& file) {
 
 bool IsFree(const fs::path& candidate) {
   if (Exists(candidate)) return false;
-  for (const auto suffix : SIDE_FILE_SUFFIXES) {
+  for (const auto suffix : kSideFileSuffixes) {
     if (Exists(WithSuffix(candidate, suffix))) return false;
   }
   return true;
@@ -52,7 +52,7 @@ fs::path FreeAsideName(const fs::path& file) {
 fs::path SetAsideDamagedFile(const fs::path& file, std::error_code& error) {
   fs::path aside = FreeAsideName(file);
   // The side files go first: a journal left beside the fresh file would be replayed into it.
-  for (const auto suffix : SIDE_FILE_SUFFIXES) {
+  for (const auto suffix : kSideFileSuffixes) {
     const fs::path side = WithSuffix(file, suffix);
     if (!Exists(side)) continue;
     fs::rename(side, WithSuffix(aside, suffix), error);

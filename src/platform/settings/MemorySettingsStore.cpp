@@ -3,12 +3,12 @@
 namespace platform {
 
 int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) {
-  const auto found = values.find(key);
-  return found == values.end() ? defaultValue : found->second;
+  const auto found = values_.find(key);
+  return found == values_.end() ? defaultValue : found->second;
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) { values.insert_or_assign(std::string(key), value); }
+void MemorySettingsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
 
-void MemorySettingsStore::DeleteAll() { values.clear(); }
+void MemorySettingsStore::DeleteAll() { values_.clear(); }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ class MemorySettingsStore final : public SettingsStore {
   bool KeepsWrites() const override { return false; }
 
  private:
-  std::map<std::string, int, std::less<>> values;
+  std::map<std::string, int, std::less<>> values_;
 };
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* READABLE_VALUES =
+constexpr const char* kReadableValues =
     "SELECT key, value FROM settings WHERE typeof(key) = 'text' AND typeof(value) = 'integer'";
 
 struct DatabaseCloser {
@@ -25,7 +25,7 @@ std::vector<StoredValue> SalvageValues(const std::filesystem::path& file) {
   // What is in the file is read as it is: no trigger, view or function of the file's may run code of its choosing.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  SqliteStatement rows(opened, READABLE_VALUES);
+  SqliteStatement rows(opened, kReadableValues);
   if (!rows.Prepared()) return values;
   while (values.size() < kMaxSalvagedValues && rows.Step() == SQLITE_ROW) {
     values.push_back({rows.ColumnText(0), rows.ColumnInt64(1)});

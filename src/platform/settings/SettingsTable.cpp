@@ -10,12 +10,12 @@
 namespace platform {
 namespace {
 
-constexpr const char* KIND =
+constexpr const char* kKind =
     "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = 'settings' COLLATE NOCASE";
-constexpr const char* COLUMNS = "SELECT cid, name, type, pk, hidden FROM pragma_table_xinfo('settings')";
-constexpr const char* INDEXES = "SELECT name, \"unique\", origin, partial FROM pragma_index_list('settings')";
-constexpr const char* INDEX_KEYS = "SELECT cid FROM pragma_index_xinfo(?1) WHERE key";
-constexpr const char* TRIGGERS =
+constexpr const char* kColumns = "SELECT cid, name, type, pk, hidden FROM pragma_table_xinfo('settings')";
+constexpr const char* kIndexes = "SELECT name, \"unique\", origin, partial FROM pragma_index_list('settings')";
+constexpr const char* kIndexKeys = "SELECT cid FROM pragma_index_xinfo(?1) WHERE key";
+constexpr const char* kTriggers =
     "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'settings' COLLATE NOCASE";
 
 struct Column {
@@ -65,7 +65,7 @@ int EachRow(SqliteStatement& statement, Row row) {
 }
 
 int ReadColumns(sqlite3* database, std::vector<Column>& columns) {
-  SqliteStatement statement(database, COLUMNS);
+  SqliteStatement statement(database, kColumns);
   return EachRow(statement, [&] {
     columns.push_back({statement.ColumnInt64(0), statement.ColumnText(1), statement.ColumnText(2),
                        statement.ColumnInt64(3) != 0, statement.ColumnInt64(4) != 0});
@@ -103,7 +103,7 @@ int UntrustedIndex(sqlite3* database, const std::string& name, bool unique, bool
     untrusted = "its index " + Quoted(name) + " is partial, so a write may be refused";
     return SQLITE_OK;
   }
-  SqliteStatement statement(database, INDEX_KEYS);
+  SqliteStatement statement(database, kIndexKeys);
   std::vector<std::int64_t> keys;
   if (statement.Prepared()) statement.BindText(1, name);
   const int result = EachRow(statement, [&] {
@@ -125,7 +125,7 @@ int CheckIndexes(sqlite3* database, std::int64_t keyColumn, std::string& untrust
     bool partial;
   };
   std::vector<Index> indexes;
-  SqliteStatement statement(database, INDEXES);
+  SqliteStatement statement(database, kIndexes);
   const int listed = EachRow(statement, [&] {
     // The primary key's own index is the key.
     if (statement.ColumnText(2) != "pk") {
@@ -144,7 +144,7 @@ int CheckIndexes(sqlite3* database, std::int64_t keyColumn, std::string& untrust
 }
 
 int CheckTriggers(sqlite3* database, std::string& untrusted) {
-  SqliteStatement statement(database, TRIGGERS);
+  SqliteStatement statement(database, kTriggers);
   return EachRow(statement, [&] {
     untrusted = "its trigger " + Quoted(statement.ColumnText(0)) + " may change or drop a write";
     return false;
@@ -156,7 +156,7 @@ int CheckTriggers(sqlite3* database, std::string& untrusted) {
 SettingsTableCheck CheckSettingsTable(sqlite3* database) {
   SettingsTableCheck check;
   std::string kind;
-  SqliteStatement kindQuery(database, KIND);
+  SqliteStatement kindQuery(database, kKind);
   check.result = EachRow(kindQuery, [&] {
     kind = kindQuery.ColumnText(0);
     return false;

@@ -35,7 +35,7 @@ class SqliteConnection {
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
-  const std::optional<OpenFailure>& Failure() const { return failure; }
+  const std::optional<OpenFailure>& Failure() const { return failure_; }
 
   /// What became of one operation: nothing when it worked, SQLite's text when it failed.
   using Error = std::optional<std::string>;
@@ -67,11 +67,11 @@ class SqliteConnection {
   std::string LastError() const;
 
   // The database is declared first so that the statements are finalized before it closes.
-  std::unique_ptr<sqlite3, DatabaseCloser> database;
-  SqliteStatement selectValue;
-  SqliteStatement upsertValue;
-  SqliteStatement deleteAll;
-  std::optional<OpenFailure> failure;
+  std::unique_ptr<sqlite3, DatabaseCloser> database_;
+  SqliteStatement selectValue_;
+  SqliteStatement upsertValue_;
+  SqliteStatement deleteAll_;
+  std::optional<OpenFailure> failure_;
 };
 
 }  // namespace platform

@@ -17,10 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* IN_MEMORY_ONLY = "; settings are kept in memory for this session only";
+constexpr const char* kInMemoryOnly = "; settings are kept in memory for this session only";
 // Once the file has refused a write, the writes that follow and the retries wait for it only briefly: a program
 // holding it for long must not hold up the game at every write.
-constexpr int RETRY_PATIENCE_MS = 20;
+constexpr int kRetryPatienceMs = 20;
 
 std::string Quoted(const fs::path& path) {
   std::string quoted = path.string();
@@ -35,7 +35,7 @@ std::unique_ptr<SqliteConnection> StartAfresh(const fs::path& path, const fs::pa
   auto connection = std::make_unique<SqliteConnection>(path.string());
   if (connection->Failure()) {
     Log::Error("Settings store " + Quoted(path) + " is damaged (" + reason + ") and is kept as " + Quoted(aside) +
-               ", but a fresh one cannot be created (" + connection->Failure()->reason + ")" + IN_MEMORY_ONLY);
+               ", but a fresh one cannot be created (" + connection->Failure()->reason + ")" + kInMemoryOnly);
     return nullptr;
   }
   std::string carried = "none of its values could be read";
@@ -53,13 +53,13 @@ std::unique_ptr<SqliteConnection> StartAfresh(const fs::path& path, const fs::pa
 /// Opens `path` as a connection, or returns nothing after logging, once, why it could not be used.
 std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
   if (path.empty()) {
-    Log::Error(std::string("Settings store has no file") + IN_MEMORY_ONLY);
+    Log::Error(std::string("Settings store has no file") + kInMemoryOnly);
     return nullptr;
   }
   // SQLite would wait forever on a FIFO, and read a device without end.
   if (const std::string kind = NotARegularFile(path); !kind.empty()) {
     Log::Error("Settings store " + Quoted(path) + " cannot be opened (it is " + kind + ", not a file)" +
-               IN_MEMORY_ONLY);
+               kInMemoryOnly);
     return nullptr;
   }
   std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be opened
@@ -70,7 +70,7 @@ std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
   const OpenFailure failure = *connection->Failure();
   connection.reset();  // the file must be closed before it is moved
   if (!failure.damaged) {
-    Log::Error("Settings store " + Quoted(path) + " cannot be opened (" + failure.reason + ")" + IN_MEMORY_ONLY);
+    Log::Error("Settings store " + Quoted(path) + " cannot be opened (" + failure.reason + ")" + kInMemoryOnly);
     return nullptr;
   }
 
@@ -78,7 +78,7 @@ std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
   const fs::path aside = SetAsideDamagedFile(path, moveError);
   if (moveError) {
     Log::Error("Settings store " + Quoted(path) + " is damaged (" + failure.reason + ") and could not be set aside (" +
-               moveError.message() + ")" + IN_MEMORY_ONLY);
+               moveError.message() + ")" + kInMemoryOnly);
     return nullptr;
   }
   return StartAfresh(path, aside, failure.reason);
@@ -86,33 +86,33 @@ std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
 
 }  // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(const fs::path& path) : connection(OpenFile(path)) {
-  persistent = connection != nullptr;
-  if (persistent) return;
+SqliteSettingsStore::SqliteSettingsStore(const fs::path& path) : connection_(OpenFile(path)) {
+  persistent_ = connection_ != nullptr;
+  if (persistent_) return;
   // The same table in a database that lives in memory: everything else works as with a file.
-  connection = std::make_unique<SqliteConnection>(":memory:");
-  if (connection->Failure()) throw std::runtime_error("Settings store: no memory for the settings");
+  connection_ = std::make_unique<SqliteConnection>(":memory:");
+  if (connection_->Failure()) throw std::runtime_error("Settings store: no memory for the settings");
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 std::vector<StoredValue>::iterator SqliteSettingsStore::Unsaved(std::string_view key) {
-  return std::find_if(unsaved.begin(), unsaved.end(), [&](const StoredValue& waiting) { return waiting.key == key; });
+  return std::find_if(unsaved_.begin(), unsaved_.end(), [&](const StoredValue& waiting) { return waiting.key == key; });
 }
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) {
-  if (const auto waiting = Unsaved(key); waiting != unsaved.end()) return clamp(key, waiting->value);
+  if (const auto waiting = Unsaved(key); waiting != unsaved_.end()) return clamp_(key, waiting->value);
   std::optional<std::int64_t> value;
-  if (const auto error = connection->Read(key, value)) {
+  if (const auto error = connection_->Read(key, value)) {
     Log::Error("Settings store cannot read \"" + std::string(key) + "\" (" + *error + ")");
   }
-  return value ? clamp(key, *value) : defaultValue;
+  return value ? clamp_(key, *value) : defaultValue;
 }
 
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
-  const int patienceMs = unsaved.empty() ? SqliteConnection::kBusyTimeoutMs : RETRY_PATIENCE_MS;
-  if (const auto waiting = Unsaved(key); waiting != unsaved.end()) unsaved.erase(waiting);
-  unsaved.push_back({std::string(key), value});
+  const int patienceMs = unsaved_.empty() ? SqliteConnection::kBusyTimeoutMs : kRetryPatienceMs;
+  if (const auto waiting = Unsaved(key); waiting != unsaved_.end()) unsaved_.erase(waiting);
+  unsaved_.push_back({std::string(key), value});
   if (const auto error = WriteUnsaved(patienceMs)) {
     Log::Error("Settings store cannot write \"" + std::string(key) + "\" (" + *error +
                "); it is kept and written as soon as the file takes it");
@@ -120,22 +120,22 @@ void SqliteSettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SqliteSettingsStore::RetryWrites() {
-  if (unsaved.empty()) return;
-  const std::size_t waiting = unsaved.size();
-  if (!WriteUnsaved(RETRY_PATIENCE_MS)) {
+  if (unsaved_.empty()) return;
+  const std::size_t waiting = unsaved_.size();
+  if (!WriteUnsaved(kRetryPatienceMs)) {
     Log::Info("Settings store has written the " + std::to_string(waiting) + " values that waited");
   }
 }
 
 std::optional<std::string> SqliteSettingsStore::WriteUnsaved(int patienceMs) {
-  auto error = connection->Write(unsaved, patienceMs);
-  if (!error) unsaved.clear();
+  auto error = connection_->Write(unsaved_, patienceMs);
+  if (!error) unsaved_.clear();
   return error;
 }
 
 void SqliteSettingsStore::DeleteAll() {
-  unsaved.clear();
-  if (const auto error = connection->Clear()) Log::Error("Settings store cannot delete the settings (" + *error + ")");
+  unsaved_.clear();
+  if (const auto error = connection_->Clear()) Log::Error("Settings store cannot delete the settings (" + *error + ")");
 }
 
 std::unique_ptr<SettingsStore> OpenPlayerSettings(const fs::path& named) {

@@ -36,11 +36,11 @@ class SqliteSettingsStore final : public SettingsStore {
   int GetInt(std::string_view key, int defaultValue) override;
   void SetInt(std::string_view key, int value) override;
   void DeleteAll() override;
-  bool KeepsWrites() const override { return persistent && unsaved.empty(); }
+  bool KeepsWrites() const override { return persistent_ && unsaved_.empty(); }
   void RetryWrites() override;
 
   /// False when no file could be used and the values will not outlive this session.
-  bool IsPersistent() const { return persistent; }
+  bool IsPersistent() const { return persistent_; }
 
  private:
   /// Makes the writes that wait, waiting up to `patienceMs` for the file; SQLite's text when it does not take them.
@@ -48,10 +48,10 @@ class SqliteSettingsStore final : public SettingsStore {
   /// The write waiting under `key`, or the end.
   std::vector<StoredValue>::iterator Unsaved(std::string_view key);
 
-  std::unique_ptr<SqliteConnection> connection;
-  bool persistent = false;
-  std::vector<StoredValue> unsaved;  // written by the game and not yet taken by the file, in the order written
-  ValueClamp clamp;
+  std::unique_ptr<SqliteConnection> connection_;
+  bool persistent_ = false;
+  std::vector<StoredValue> unsaved_;  // written by the game and not yet taken by the file, in the order written
+  ValueClamp clamp_;
 };
 
 }  // namespace platform

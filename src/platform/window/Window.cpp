@@ -201,10 +201,10 @@ void Window::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) SetFullscreen(!IsFullscreen());
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      if (OnFocusLost) OnFocusLost();
+      if (onFocusLost) onFocusLost();
       break;
     case SDL_WINDOWEVENT:
-      if (LosesThePlayer(event.window.event) && OnFocusLost) OnFocusLost();
+      if (LosesThePlayer(event.window.event) && onFocusLost) onFocusLost();
       break;
     default:
       break;

@@ -56,13 +56,13 @@ class Window {
   bool QuitRequested() const { return quitRequested_; }
 
   /// Takes every pending event and hands each to `forward` (the engine's input). F11 also toggles fullscreen;
-  /// closing the window asks to quit; losing focus or being minimised calls OnFocusLost.
+  /// closing the window asks to quit; losing focus or being minimised calls onFocusLost.
   void PollEvents(const std::function<void(const SDL_Event&)>& forward);
   /// Shows what was drawn since the last call.
   void Present();
 
   /// Called when the window loses the focus or is minimised, so that the game can pause itself.
-  std::function<void()> OnFocusLost;
+  std::function<void()> onFocusLost;
 
  private:
   /// A window's place and size, in screen coordinates.

@@ -15,28 +15,28 @@ constexpr float kValues[] = {0.0f, -0.0f, 1.0f, 0.1f, 0.3f, -2.5f, 1e-5f, 123456
 TEST(FloatTextTest, TheCLibrarysTextsAreTheStandardsAtEveryPrecision) {
   for (const float value : kValues) {
     for (const int digits : {1, 3, 6, 9}) {
-      EXPECT_EQ(CFloatText::FloatText(value, digits), FloatText(value, digits)) << value << " " << digits;
+      EXPECT_EQ(c_float_text::FloatText(value, digits), FloatText(value, digits)) << value << " " << digits;
     }
   }
 }
 
 TEST(FloatTextTest, TheShortestTextReadsBackAsTheValueBothWays) {
   for (const float value : kValues) {
-    for (const std::string& text : {ShortestFloatText(value), CFloatText::ShortestFloatText(value)}) {
+    for (const std::string& text : {ShortestFloatText(value), c_float_text::ShortestFloatText(value)}) {
       const auto read = ParseFloat(text);
       ASSERT_TRUE(read) << text;
       EXPECT_EQ(*read, value) << text;
       EXPECT_EQ(std::signbit(*read), std::signbit(value)) << text;
-      EXPECT_EQ(CFloatText::ParseFloat(text), read) << text;
+      EXPECT_EQ(c_float_text::ParseFloat(text), read) << text;
     }
   }
-  EXPECT_EQ(CFloatText::ShortestFloatText(0.1f), "0.1");
+  EXPECT_EQ(c_float_text::ShortestFloatText(0.1f), "0.1");
 }
 
 TEST(FloatTextTest, OnlyAWholePlainNumberParsesEitherWay) {
   for (const char* text : {"", " 1", "+1", "1 ", "1x", "0x10", "abc", "1e", "-", "1e40", "-1e40"}) {
     EXPECT_EQ(ParseFloat(text), std::nullopt) << '"' << text << '"';
-    EXPECT_EQ(CFloatText::ParseFloat(text), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(c_float_text::ParseFloat(text), std::nullopt) << '"' << text << '"';
   }
 }
 
