@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/EngineComponents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"

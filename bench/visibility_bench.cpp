@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/settings/MemorySettingsStore.h"

@@ -14,7 +14,7 @@
 #include "lane/Hero.h"
 #include "lane/Options.h"
 #include "lane/Track.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"

@@ -3,7 +3,7 @@
 #include "actors/LandingPlatform.h"
 #include "core/AudioController.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/TrailRenderer.h"
 #include "ui/ColorUtils.h"

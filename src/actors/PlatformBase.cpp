@@ -6,7 +6,7 @@
 #include "actors/Hero.h"
 #include "actors/SpecialLook.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"

@@ -1,7 +1,7 @@
 #include "actors/SpecialLook.h"
 
 #include "actors/BaseObjectScene.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 #include "ui/ColorUtils.h"

@@ -7,7 +7,7 @@
 #include "actors/Hero.h"
 #include "actors/Platform.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "world/World.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/TextRaster.h"
 
 namespace app {

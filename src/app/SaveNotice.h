@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiDrawList.h"
 

@@ -1,7 +1,7 @@
 #include "core/AdsController.h"
 
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 
 void AdsController::Describe(platform::Fields<AdsController>& fields) {

@@ -1,6 +1,6 @@
 #include "core/AudioController.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioSource.h"
 
 void AudioController::Describe(platform::Fields<AudioController>& fields) {

@@ -2,7 +2,7 @@
 
 #include "actors/Hero.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 Hero* InputController::SceneHero() {
   Main* main = Main::Instance();

@@ -3,8 +3,8 @@
 #include "actors/Hero.h"
 #include "core/AudioController.h"
 #include "core/InputController.h"
-#include "platform/Engine.h"
-#include "platform/ScreenWake.h"
+#include "platform/engine/Engine.h"
+#include "platform/window/ScreenWake.h"
 
 Main* Main::instance = nullptr;
 

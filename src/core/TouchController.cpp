@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "actors/Hero.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/UiSystem.h"
 

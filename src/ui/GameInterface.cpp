@@ -6,7 +6,7 @@
 #include "actors/Hero.h"
 #include "actors/Platform.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

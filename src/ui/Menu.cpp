@@ -1,7 +1,7 @@
 #include "ui/Menu.h"
 
 #include "core/GameSettings.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/LoadError.h"
 

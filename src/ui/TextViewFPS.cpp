@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -7,7 +7,7 @@
 #include "actors/Platform.h"
 #include "actors/PlatformBase.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Node.h"

@@ -3,7 +3,7 @@
 
 #include "core/GameComponents.h"
 #include "core/Main.h"
-#include "platform/ScreenWake.h"
+#include "platform/window/ScreenWake.h"
 #include "support/EngineFixture.h"
 #include "support/GameFakes.h"
 

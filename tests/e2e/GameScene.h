@@ -6,7 +6,7 @@
 
 #include "core/GameComponents.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 

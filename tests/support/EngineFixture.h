@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/EngineComponents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/settings/MemorySettingsStore.h"
 

@@ -6,7 +6,7 @@
 #include "core/GameSettings.h"
 #include "core/IGameInterface.h"
 #include "core/WorldController.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 #include "platform/ads/AdPanelView.h"
 #include "platform/ads/AdsSdk.h"
 

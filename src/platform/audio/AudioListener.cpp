@@ -1,6 +1,6 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 
 namespace platform {

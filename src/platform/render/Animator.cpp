@@ -1,6 +1,6 @@
 #include "platform/render/Animator.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

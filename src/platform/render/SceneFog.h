@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Fog.h"
+#include "platform/scene/Fog.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/BoundsTree.h"
-#include "platform/render/Frustum.h"
+#include "platform/geometry/BoundsTree.h"
+#include "platform/geometry/Frustum.h"
 
 namespace platform {
 

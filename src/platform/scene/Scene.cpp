@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {

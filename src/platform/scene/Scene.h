@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Fog.h"
+#include "platform/scene/Fog.h"
 #include "platform/render/Visibility.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/MoveLog.h"

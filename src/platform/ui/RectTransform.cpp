@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {

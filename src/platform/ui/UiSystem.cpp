@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonArea.h"
 #include "platform/ui/ButtonShortcut.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/platforms/PlatformStage.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"

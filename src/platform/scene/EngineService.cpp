@@ -1,6 +1,6 @@
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

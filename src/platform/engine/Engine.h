@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 #include "platform/Random.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
