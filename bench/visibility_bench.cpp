@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 // One visibility pass over a level-sized scene: platforms in blocks of ten along the lanes, a quarter of them

@@ -18,7 +18,7 @@ float UnitOf(platform::PixelSize screen) { return static_cast<float>(std::min(sc
 
 }  // namespace
 
-bool SaveNotice::OnFrameStart(platform::Engine&, float realSeconds) {
+bool SaveNotice::OnFrameStart(platform::SceneHost&, float realSeconds) {
   sinceRetry_ += realSeconds;
   if (sinceRetry_ >= kRetrySeconds) {
     sinceRetry_ = 0;

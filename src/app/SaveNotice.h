@@ -19,7 +19,7 @@ class SaveNotice final : public platform::EngineService {
 
   explicit SaveNotice(platform::SettingsStore& store) : store_(store) {}
 
-  bool OnFrameStart(platform::Engine& engine, float realSeconds) override;
+  bool OnFrameStart(platform::SceneHost& engine, float realSeconds) override;
   void DrawOverlay(platform::PixelSize screen, std::vector<platform::UiQuad>& quads) override;
 
   /// The line is on show.

@@ -4,6 +4,7 @@
 #include "core/AudioController.h"
 #include "core/InputController.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/window/ScreenWake.h"
 
 Main* Main::instance = nullptr;

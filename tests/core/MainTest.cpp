@@ -3,6 +3,7 @@
 
 #include "core/GameComponents.h"
 #include "core/Main.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/window/ScreenWake.h"
 #include "support/EngineFixture.h"
 #include "support/GameFakes.h"

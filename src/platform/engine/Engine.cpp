@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Visibility.h"
+
 namespace platform {
 
 Engine::Engine(const ComponentRegistry& registry, std::filesystem::path dataFolder, SettingsStore& settings,
@@ -12,6 +15,11 @@ Engine::~Engine() = default;
 
 void Engine::SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) screenSize_ = {width, height};
+}
+
+void Engine::AddSystems(Scene& scene) {
+  scene.visibility_ = &scene.AddSystem(std::make_unique<Visibility>());
+  scene.physics_ = &scene.AddSystem(std::make_unique<PhysicsWorld>(scene.moves_));
 }
 
 void Engine::LoadScene(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "platform/Vec3.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneSystem.h"
 
 namespace platform {
 
@@ -20,10 +21,10 @@ struct Pose;
 /// node moved, deactivated or rescaled, a collider disabled, a body made kinematic) is taken up at the next step.
 /// A step looks only at the static colliders that changed, as the scene's move log tells, and Bullet holds only
 /// the static colliders a moving body may reach in the step: the others wait in a tree of their own.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneSystem {
  public:
   explicit PhysicsWorld(MoveLog& moves);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -35,7 +36,7 @@ class PhysicsWorld {
   /// one step, dynamic bodies move their nodes, and then, for every pair of objects that touches now and did not in
   /// the step before, every component of both nodes hears OnCollisionBegin with the other node. Those callbacks may
   /// change anything the game may change in a frame; the world takes it up at the next step.
-  void Step(float seconds);
+  void Step(float seconds) override;
 
   // Used by colliders and bodies as they are created and destroyed.
   void Add(Collider& collider);

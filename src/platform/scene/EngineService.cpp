@@ -1,10 +1,8 @@
 #include "platform/scene/EngineService.h"
 
-#include "platform/engine/Engine.h"
-
 namespace platform {
 
-bool EngineService::OnFrameStart(Engine&, float) { return false; }
+bool EngineService::OnFrameStart(SceneHost&, float) { return false; }
 
 void EngineService::DrawOverlay(PixelSize, std::vector<UiQuad>&) {}
 
