@@ -8,7 +8,13 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
+#include "ui/Backdrop.h"
+#include "ui/GameOverPanel.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/PausePanel.h"
+#include "ui/PlayDisplay.h"
 #include "ui/ScreenOrientation.h"
+#include "ui/SettingsPanel.h"
 #include "ui/WallClock.h"
 #include "ui/WebPage.h"
 
@@ -17,17 +23,16 @@ class Main;
 class SceneLook;
 
 namespace platform {
-class Button;
 class Canvas;
-class Image;
 class Node;
-class Text;
 }  // namespace platform
 
 /// The game scene's interface controller, on the root node of the interface tree. It binds itself to the tree by
 /// node names when created and then runs the menus: the main menu with its theme switch, the settings menu with
 /// the sound, vibration and privacy buttons, the title and score lines, pause, the game-over menu with its two
 /// continues, the new-record label, the notice after the last level and the opening and closing transitions.
+/// Each menu or panel is a piece of its own that knows its part of the tree; this component is the one the scene
+/// names and its buttons call, and it runs what goes across pieces: the settings, the theme, the states.
 class GameInterface : public platform::Component, public IGameInterface, public ScreenOrientation::IScreenOrientation {
  public:
   /// The privacy-policy page unless the scene names another: the page that ships in the data folder. A build may
@@ -51,7 +56,7 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   static void Needs(platform::ComponentNeeds& needs);
 
   /// The clock of the free continue's cooldown; the system's unless a test gives another.
-  void SetClock(WallClock clock) { wallClock = std::move(clock); }
+  void SetClock(WallClock clock) { gameOverMenu.SetClock(std::move(clock)); }
   /// How the privacy page is opened; the system browser unless a test gives another.
   void SetWebPageOpener(WebPageOpener opener) { openWebPage = std::move(opener); }
 
@@ -101,13 +106,10 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   void SetTheme(bool isDayTheme);
   void SetSound(bool isSound);
   void SetVibration(bool isVibration);
-  void SetTextColorWhite();
-  void SetTextColorTheme();
   void SetPause();
   void SetResume();
   void SetGameOverMenu();
   void ShowTextRecord(bool isShowing);
-  void ShowTransition(std::string_view trigger);
   platform::Task DisableNode(platform::Handle<platform::Node> node, double time);
   platform::Task MoveTitleOn();
   /// A landing on the next level while a saved level's figure shows: the title moves on at once.
@@ -116,64 +118,31 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   static Main& GetMain();
   static GameSettings& Settings();
   bool IsLandscape() const;
-  /// The current wall-clock time cut to 32 bits, as the settings store keeps it.
-  int Now() const;
-  /// Greys out a continue that cannot be used now; its texts show white or the disabled colour.
-  static void SetContinue(platform::Button& button, platform::Text& text, platform::Text& detail, bool isAvailable);
 
+  // What the scene sets.
   std::string dayPortraite;
   std::string dayLandscape;
   std::string nightPortraite;
   std::string nightLandscape;
   platform::Handle<platform::Node> particlesStar;
   platform::Handle<platform::Node> particlesWind;
+  std::string privacyPolicyUrl{PRIVACY_POLICY_URL};
+
+  // The pieces, each bound to its part of the interface tree when created.
+  MainMenuPanel mainMenu;
+  SettingsPanel settingsMenu;
+  PausePanel pauseMenu;
+  GameOverPanel gameOverMenu;
+  PlayDisplay play;
+  Backdrop backdrop;
   platform::Handle<platform::Canvas> canvasCamera;
   platform::Handle<platform::Canvas> canvasOverlay;
-  platform::Handle<platform::Image> mainMenu;
-  platform::Handle<platform::Button> buttonTheme;
-  platform::Handle<platform::Button> buttonLevel;
-  platform::Handle<platform::Button> buttonSettings;
-  platform::Handle<platform::Text> textTheme;
-  platform::Handle<platform::Text> textPlay;
-  platform::Handle<platform::Text> textSettings;
-  platform::Handle<platform::Image> settingsMenu;
-  platform::Handle<platform::Button> buttonBack;
-  platform::Handle<platform::Button> buttonSound;
-  platform::Handle<platform::Button> buttonVibration;
-  platform::Handle<platform::Button> buttonPolicy;
-  platform::Handle<platform::Text> textBack;
-  platform::Handle<platform::Text> textSound;
-  platform::Handle<platform::Text> textVibration;
-  platform::Handle<platform::Text> textPolicy;
-  platform::Handle<platform::Text> textScenes;
-  platform::Handle<platform::Text> textScore;
-  platform::Handle<platform::Text> textTitle;
-  /// The best progress on the level the main menu will play, under the progress figure.
-  platform::Handle<platform::Text> textBest;
-  platform::Handle<platform::Text> textFPS;
-  platform::Handle<platform::Text> textRecord;
-  platform::Handle<platform::Node> textMessage;
-  platform::Handle<platform::Node> backgroundDay;
-  platform::Handle<platform::Node> backgroundNight;
-  platform::Handle<platform::Node> pauseMenu;
-  platform::Handle<platform::Node> gameButtons;
-  platform::Handle<platform::Button> buttonPause;
-  platform::Handle<platform::Node> gameOverMenu;
-  platform::Handle<platform::Button> buttonContinueVideo;
-  platform::Handle<platform::Button> buttonContinue;
-  platform::Handle<platform::Text> textContinueVideo;
-  platform::Handle<platform::Text> textContinue;
-  platform::Handle<platform::Text> textContinueVideoDetail;
-  platform::Handle<platform::Text> textContinueDetail;
-  platform::Handle<platform::Image> transition;
+
   /// What the scene says of itself, when it is not the adventure.
   platform::Handle<SceneLook> sceneLook;
   platform::TaskHandle titleMove;
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;
-
-  std::string privacyPolicyUrl{PRIVACY_POLICY_URL};
-  WallClock wallClock = SystemUnixSeconds;
   WebPageOpener openWebPage = OpenInSystemBrowser;
 };

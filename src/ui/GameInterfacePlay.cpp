@@ -1,37 +1,27 @@
 #include "ui/GameInterface.h"
 
-#include <cstdint>
-
 #include "actors/Hero.h"
 #include "core/Main.h"
-#include "platform/render/Animator.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/ScoreText.h"
 
 // The play half of the interface controller: the score line, pause, the game-over menu with its continues, the
 // record label, the notice and the transitions.
 
-using platform::Color;
-using platform::Node;
-
 void GameInterface::UpdateScore(int score) {
   MoveTitleOnNow();
-  textScore->SetText(score_text::Score(score));
+  play.ShowScore(score_text::Score(score));
 }
 
 void GameInterface::UpdateProgress(int value) {
   MoveTitleOnNow();
-  textScore->SetText(score_text::Progress(value));
+  play.ShowScore(score_text::Progress(value));
 }
 
 void GameInterface::UpdateTitle() {
   // The saved level shows its full figure under its own title first: the title then moves on to the next level,
   // once the player has seen it or at the next landing, whichever comes first.
-  textScore->SetText(score_text::Progress(LEVEL_DONE_PERCENT));
+  play.ShowScore(score_text::Progress(LEVEL_DONE_PERCENT));
   titleMove.Stop();
   titleMove = StartTask(MoveTitleOn());
 }
@@ -41,8 +31,7 @@ platform::Task GameInterface::MoveTitleOn() {
   SetTitle();
   // The next level's figure before its first landing.
   WorldController* world = GetMain().GetWorldController();
-  textScore->SetText(Settings().IsInfinite() ? score_text::Score(world ? world->GetScore() : 0)
-                                             : score_text::Progress(0));
+  play.ShowScore(Settings().IsInfinite() ? score_text::Score(world ? world->GetScore() : 0) : score_text::Progress(0));
 }
 
 void GameInterface::MoveTitleOnNow() {
@@ -66,62 +55,42 @@ void GameInterface::OnClickButtonPause() {
 }
 
 void GameInterface::SetPause() {
-  SetTextColorWhite();
-  pauseMenu->SetActive(true);
+  play.SetTextColorWhite();
+  pauseMenu.Show(true);
   GetMain().SetState(Main::GameState::PAUSED);
 }
 
 void GameInterface::SetResume() {
   // Also a pause taken in IDLE resumes into RESUME, so the run starts moving.
   GetMain().SetState(Main::GameState::RESUME);
-  SetTextColorTheme();
+  play.SetTextColorTheme(isDay);
   ShowTextRecord(false);
-  pauseMenu->SetActive(false);
+  pauseMenu.Show(false);
 }
 
 void GameInterface::OnClickButtonContinue() { SetResume(); }
 
 void GameInterface::ShowGameOverMenu() {
   ShowTextRecord(true);
-  SetTextColorWhite();
+  play.SetTextColorWhite();
   SetGameOverMenu();
-  gameOverMenu->SetActive(true);
+  gameOverMenu.Show(true);
 }
 
 void GameInterface::HideGameOverMenu() {
   ShowTextRecord(false);
-  SetTextColorTheme();
-  gameOverMenu->SetActive(false);
-}
-
-int GameInterface::Now() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(wallClock())); }
-
-void GameInterface::SetContinue(platform::Button& button, platform::Text& text, platform::Text& detail,
-                                bool isAvailable) {
-  button.SetInteractable(isAvailable);
-  const Color color = isAvailable ? Color::White() : ColorUtils::GetColorDisabled();
-  text.SetColor(color);
-  detail.SetColor(color);
+  play.SetTextColorTheme(isDay);
+  gameOverMenu.Show(false);
 }
 
 void GameInterface::SetGameOverMenu() {
   Main& main = GetMain();
-  const Hero* hero = main.GetHero();
-  IAdsController* ads = main.GetAdsController();
-  // Readiness is asked only when a video continue is left.
-  const bool isVideo = hero && hero->CountContinuesVideo > 0 && ads && ads->IsReady();
-  SetContinue(*buttonContinueVideo, *textContinueVideo, *textContinueVideoDetail, isVideo);
-
-  // The stored time is 32 bits wide, so the difference is taken in 32 bits too; unsigned, so it wraps, not overflows.
-  const auto sinceLast = static_cast<std::int32_t>(static_cast<std::uint32_t>(Now()) -
-                                                   static_cast<std::uint32_t>(main.GetGameSettings()->GetTime()));
-  const bool isFree = hero && hero->CountContinues > 0 && sinceLast >= GameSettings::TIME_RESTORE_LIFE;
-  SetContinue(*buttonContinue, *textContinue, *textContinueDetail, isFree);
+  gameOverMenu.SetContinues(main.GetHero(), main.GetAdsController(), main.GetGameSettings()->GetTime());
 }
 
 void GameInterface::OnClickButtonRestore() {
   Main& main = GetMain();
-  main.GetGameSettings()->SetTime(Now());
+  main.GetGameSettings()->SetTime(gameOverMenu.Now());
   if (WorldController* world = main.GetWorldController()) world->RestoreLastPosition(false);
 }
 
@@ -136,41 +105,29 @@ void GameInterface::OnClickButtonMenu() {
 }
 
 void GameInterface::ShowTextRecord(bool isShowing) {
-  Node& record = textRecord->GetNode();
   if (!isShowing) {
-    if (record.ActiveInHierarchy() && textRecord->Enabled()) record.SetActive(false);
+    play.HideRecord();
     return;
   }
   WorldController* world = GetMain().GetWorldController();
-  if (world && world->GetScore() > Settings().LoadBestScore()) record.SetActive(true);
-}
-
-void GameInterface::ShowTransition(std::string_view trigger) {
-  Node& node = transition->GetNode();
-  node.SetActive(true);
-  if (auto* animator = node.GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
+  if (world && world->GetScore() > Settings().LoadBestScore()) play.ShowRecord();
 }
 
 void GameInterface::ShowTransitionStart() {
-  ShowTransition("start");
-  StartTask(DisableNode(&transition->GetNode(), TIME_TRANSITION));
+  StartTask(DisableNode(&play.ShowTransition("start"), TIME_TRANSITION));
 }
 
-void GameInterface::ShowTransitionEnd() { ShowTransition("end"); }
+void GameInterface::ShowTransitionEnd() { play.ShowTransition("end"); }
 
-bool GameInterface::IsTransitionShowing() const { return transition->GetNode().ActiveInHierarchy(); }
+bool GameInterface::IsTransitionShowing() const { return play.IsTransitionShowing(); }
 
 bool GameInterface::IsPanelOpen() const {
-  return settingsMenu->GetNode().ActiveInHierarchy() || pauseMenu->ActiveInHierarchy() ||
-         gameOverMenu->ActiveInHierarchy();
+  return settingsMenu.IsShowing() || pauseMenu.IsShowing() || gameOverMenu.IsShowing();
 }
 
-void GameInterface::ShowMessage() {
-  textMessage->SetActive(true);
-  StartTask(DisableNode(textMessage, TIME_MESSAGE));
-}
+void GameInterface::ShowMessage() { StartTask(DisableNode(&play.ShowMessage(), TIME_MESSAGE)); }
 
-platform::Task GameInterface::DisableNode(platform::Handle<Node> node, double time) {
+platform::Task GameInterface::DisableNode(platform::Handle<platform::Node> node, double time) {
   co_await platform::Wait{time};
-  if (Node* target = node.Get()) target->SetActive(false);
+  if (platform::Node* target = node.Get()) target->SetActive(false);
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -376,14 +377,16 @@ TEST_F(ScreenshotTest, WindowRunsTheAskedFramesAndCloses) {
 namespace {
 
 // The overdraw view counts the fragments each pixel gets: a background behind the scene fills only what the box
-// leaves, an invisible tap catcher draws nothing, and a strip over the left quarter adds one.
+// leaves, an invisible tap catcher draws nothing, a strip over the left quarter adds one, and a sprite in the top
+// right corner adds one only over its opaque middle and the few texels its filtering reaches (a 32-texel sprite at
+// 32 pixels, opaque from texel 12 to 19: 18 x 18 pixels of it are drawn, not 32 x 32).
 TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
   const auto file = folder / "overdraw.png";
   const Result result =
       Run("--data " + fixture + " --scene Overdraw --size 64x64 --stats --overdraw --screenshot " + file.string());
   SKIP_WITHOUT_GRAPHICS(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, HasSubstr("overdraw fragments_per_pixel=1.25\n"));
+  EXPECT_THAT(result.output, HasSubstr("overdraw fragments_per_pixel=1.33\n"));
   const Picture picture(file);
   ASSERT_TRUE(picture.Loaded());
   const int grey = 32;  // each fragment's
@@ -391,9 +394,46 @@ TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
     const char* what;
     int x, y, fragments;
   };
-  for (const Case& each : {Case{"the background", 60, 4, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2}}) {
+  for (const Case& each : {Case{"the background", 60, 40, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2},
+                           {"the sprite's clear margin", 34, 2, 1}, {"the sprite's middle", 48, 16, 2}}) {
     EXPECT_EQ(picture.At(each.x, each.y), (Rgb{grey * each.fragments, grey * each.fragments, grey * each.fragments}))
         << each.what;
+  }
+}
+
+// A quad is cut to what its image shows, widened by as far as the texture's filtering carries a texel, so the cut
+// draws exactly what the whole quad did. The fixture draws a 128-texel sprite, a black bar on clear texels, at five
+// sizes from 1:1 down to a tenth (the smaller ones sample the smaller levels), once as it is and once from a copy
+// whose two corner texels have the faintest alpha, which keeps that copy's quads whole; both from the interface
+// atlas and from textures of their own. The bands must match to a step, and the cut ones must draw far less.
+TEST_F(ScreenshotTest, AQuadCutToWhatItsImageShowsDrawsThePixelsOfTheWholeQuad) {
+  constexpr int kBand = 132;  // each band's height; the bands are: atlas cut, atlas whole, own cut, own whole
+  const auto look = folder / "trim.png", overdraw = folder / "trim-overdraw.png";
+  const std::string scene = "--data " + fixture + " --scene Trim --size 320x532 --screenshot ";
+  const Result drawn = Run(scene + look.string());
+  SKIP_WITHOUT_GRAPHICS(drawn);
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+  const Result counted = Run(scene + overdraw.string() + " --overdraw");
+  ASSERT_EQ(counted.exitCode, 0) << counted.output;
+  const Picture picture(look), fragments(overdraw);
+  ASSERT_TRUE(picture.Loaded() && fragments.Loaded());
+  for (const auto& [what, cutTop] : {std::pair{"from the atlas", 0}, {"from a texture of its own", 2 * kBand}}) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(picture.At(56, cutTop + 68), (Rgb{0, 0, 0})) << "the bar at 1:1";
+    int differing = 0, cutFill = 0, wholeFill = 0;
+    for (int y = 0; y < kBand; ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const Rgb cut = picture.At(x, cutTop + y), whole = picture.At(x, cutTop + kBand + y);
+        const bool same = std::abs(cut.r - whole.r) <= 1 && std::abs(cut.g - whole.g) <= 1 &&
+                          std::abs(cut.b - whole.b) <= 1;
+        if (!same && differing++ == 0) ADD_FAILURE() << "first difference at " << x << ", " << y;
+        cutFill += fragments.At(x, cutTop + y).r > 0;
+        wholeFill += fragments.At(x, cutTop + kBand + y).r > 0;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(wholeFill, 20'000);  // the five squares: 24,700 pixels
+    EXPECT_LT(cutFill, wholeFill / 3);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -15,6 +16,7 @@
 #include "platform/render/gl/Shaders.h"
 #include "platform/scene/EngineService.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageCover.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/UiCollect.h"
 
@@ -61,6 +63,16 @@ UvRect Within(const UvRect& whole, const UvRect& part) {
 
 /// The interface's sprites are the images directly in "UI/".
 constexpr const char* kInterfaceSpriteFolder = "UI";
+
+/// How many texels away a texel still shows through the texture's filtering, drawn at this many texels a pixel
+/// from a texture with this many smaller levels: one texel of the level sampled, bilinearly, at level 0; smaller, the
+/// two levels about the size drawn are blended, and each texel of a level spreads its level-0 texels over its width
+/// and samples one of its own width further. Reckoned for a little smaller a size than asked, and a texel more.
+float FilterReach(float texelsPerPixel, int levels) {
+  const float level = std::ceil(std::log2(std::max(texelsPerPixel * 1.5f, 1.0f)));
+  const int coarsest = level < static_cast<float>(levels) ? static_cast<int>(level) : levels;
+  return static_cast<float>(2 << coarsest) + 1;
+}
 
 }  // namespace
 
@@ -360,15 +372,34 @@ void GlRenderer::Blend(bool on) const {
   }
 }
 
-GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad) {
-  if (quad.pixels) return {textures_.Get(quad.pixels), quad.uv};
+GlRenderer::UiSource GlRenderer::SourceOf(const UiQuad& quad, const UvRect& shown) {
+  if (quad.pixels) return {textures_.Get(quad.pixels), shown};
   if (quad.texture.empty()) return {atlas_.Texture(), atlas_.White()};
   // A part outside the image would show the atlas's neighbours where its own texture repeats its edges.
-  const bool inside = quad.uv.x >= 0 && quad.uv.y >= 0 && quad.uv.x + quad.uv.width <= 1 && quad.uv.y + quad.uv.height <= 1;
-  if (const auto placed = inside ? atlas_.Sprite(quad.texture) : std::nullopt) {
-    return {atlas_.Texture(), Within(*placed, quad.uv)};
+  const bool inside = shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= 1 && shown.y + shown.height <= 1;
+  if (const auto packed = inside ? atlas_.Sprite(quad.texture) : std::nullopt) {
+    return {atlas_.Texture(), Within(packed->uv, shown)};
   }
-  return {textures_.Get(quad.texture), quad.uv};
+  return {textures_.Get(quad.texture), shown};
+}
+
+bool GlRenderer::TrimToImage(const UiQuad& quad, PixelRect& rect, UvRect& shown) {
+  if (!quad.pixels && quad.texture.empty()) return true;  // a plain rectangle covers all of itself
+  if (!(rect.width > 0 && rect.height > 0)) return true;
+  ImageCover cover;
+  int levels = 0;  // the smaller levels the image's texture has
+  if (quad.pixels) {
+    cover = textures_.Cover(quad.pixels);
+  } else if (const auto packed = atlas_.Sprite(quad.texture)) {
+    cover = packed->cover;
+    levels = UiAtlas::kMipmapLevels;
+  } else {
+    cover = textures_.Cover(quad.texture);
+    levels = static_cast<int>(std::log2(std::max({cover.width, cover.height, 1})));
+  }
+  const float texelsPerPixel = std::max(shown.width * static_cast<float>(cover.width) / rect.width,
+                                        shown.height * static_cast<float>(cover.height) / rect.height);
+  return TrimToCover(rect, shown, cover, FilterReach(texelsPerPixel, levels));
 }
 
 void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth) {
@@ -377,9 +408,13 @@ void GlRenderer::DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDept
   const float z = depth == UiDepth::kFarPlane ? -1.0f : 0.0f;
   for (const UiQuad& quad : quads) {
     if (quad.color.a <= 0) continue;  // a tap catcher, a faded panel: nothing to see
-    const UiSource source = SourceOf(quad);
+    // Only over what its image shows: the clear margins of clouds, icons and lines of text cost fill and show
+    // nothing.
+    PixelRect r = quad.rect;
+    UvRect shown = quad.uv;
+    if (!TrimToImage(quad, r, shown)) continue;
+    const UiSource source = SourceOf(quad, shown);
     const glm::vec4 color = ToVec4(quad.color);
-    const PixelRect& r = quad.rect;
     const UvRect& uv = source.uv;
     uiBatch_.Begin(source.texture, 0, 0);
     uiBatch_.AddQuad({{r.x, r.y, z}, {uv.x, uv.y}, color}, {{r.x + r.width, r.y, z}, {uv.x + uv.width, uv.y}, color},

@@ -87,8 +87,12 @@ class GlRenderer {
     GLuint texture;
     UvRect uv;
   };
-  /// Where a quad's image comes from: the atlas wherever it holds it, so that neighbours share one draw.
-  UiSource SourceOf(const UiQuad& quad);
+  /// Where the part `shown` of a quad's image comes from: the atlas wherever it holds it, so that neighbours share
+  /// one draw.
+  UiSource SourceOf(const UiQuad& quad, const UvRect& shown);
+  /// Cuts the quad's rectangle and the part of its image it shows to what of the image can show there, filtering
+  /// and all (see ImageCover). False when nothing can.
+  bool TrimToImage(const UiQuad& quad, PixelRect& rect, UvRect& shown);
   /// Over everything drawn so far, or at the far plane: only where nothing nearer was drawn.
   enum class UiDepth { kOverAll, kFarPlane };
   void DrawUi(const std::vector<UiQuad>& quads, PixelSize size, UiDepth depth);

@@ -27,25 +27,29 @@ GLuint Upload(const PixelImage& image, bool mipmaps) {
 }  // namespace
 
 TextureCache::TextureCache(const Resources& resources) : resources_(resources) {
-  white_ = Upload(PixelImage{1, 1, {255, 255, 255, 255}, 0}, false);
+  white_ = {Upload(PixelImage{1, 1, {255, 255, 255, 255}, 0}, false), ImageCover::Whole(1, 1)};
 }
 
 TextureCache::~TextureCache() {
-  glDeleteTextures(1, &white_);
-  for (const auto& [path, texture] : byPath_) {
-    if (texture != white_) glDeleteTextures(1, &texture);
+  glDeleteTextures(1, &white_.texture);
+  for (const auto& [path, loaded] : byPath_) {
+    if (loaded.texture != white_.texture) glDeleteTextures(1, &loaded.texture);
   }
-  for (const auto& [key, uploaded] : byPixels_) glDeleteTextures(1, &uploaded.texture);
+  for (const auto& [key, uploaded] : byPixels_) glDeleteTextures(1, &uploaded.loaded.texture);
 }
 
-GLuint TextureCache::Get(std::string_view resourcePath) {
+GLuint TextureCache::Get(std::string_view resourcePath) { return Find(resourcePath).texture; }
+
+const ImageCover& TextureCache::Cover(std::string_view resourcePath) { return Find(resourcePath).cover; }
+
+const TextureCache::Loaded& TextureCache::Find(std::string_view resourcePath) {
   if (resourcePath.empty()) return white_;
   auto found = byPath_.find(resourcePath);
   if (found == byPath_.end()) found = byPath_.emplace(std::string(resourcePath), Load(resourcePath)).first;
   return found->second;
 }
 
-GLuint TextureCache::Load(std::string_view resourcePath) {
+TextureCache::Loaded TextureCache::Load(std::string_view resourcePath) {
   std::optional<std::filesystem::path> file;
   try {
     file = resources_.Find(resourcePath);
@@ -64,28 +68,32 @@ GLuint TextureCache::Load(std::string_view resourcePath) {
     Log::Error(file->string() + ": cannot be read as an image: " + error);
     return white_;
   }
-  return Upload(*image, true);
+  return {Upload(*image, true), ImageCover::Of(*image)};
 }
 
-GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) {
+GLuint TextureCache::Get(const std::shared_ptr<const PixelImage>& pixels) { return Find(pixels).texture; }
+
+const ImageCover& TextureCache::Cover(const std::shared_ptr<const PixelImage>& pixels) { return Find(pixels).cover; }
+
+const TextureCache::Loaded& TextureCache::Find(const std::shared_ptr<const PixelImage>& pixels) {
   if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
       pixels->rgba.size() < static_cast<std::size_t>(pixels->width) * pixels->height * 4) {
     return white_;
   }
   Uploaded& uploaded = byPixels_[pixels.get()];
   // A new image may come at the address of one that is gone: the weak pointer tells them apart.
-  if (uploaded.texture && uploaded.source.lock() == pixels && uploaded.version == pixels->version) {
-    return uploaded.texture;
+  if (uploaded.loaded.texture && uploaded.source.lock() == pixels && uploaded.version == pixels->version) {
+    return uploaded.loaded;
   }
-  if (uploaded.texture) glDeleteTextures(1, &uploaded.texture);
-  uploaded = {pixels, pixels->version, Upload(*pixels, false)};
-  return uploaded.texture;
+  if (uploaded.loaded.texture) glDeleteTextures(1, &uploaded.loaded.texture);
+  uploaded = {pixels, pixels->version, {Upload(*pixels, false), ImageCover::Of(*pixels)}};
+  return uploaded.loaded;
 }
 
 void TextureCache::ReleaseUnused() {
   std::erase_if(byPixels_, [](const auto& entry) {
     if (!entry.second.source.expired()) return false;
-    glDeleteTextures(1, &entry.second.texture);
+    glDeleteTextures(1, &entry.second.loaded.texture);
     return true;
   });
 }

@@ -18,7 +18,6 @@ constexpr int kSide = 2048;
 // from the sprites' own levels, with their edges copied out over what is left of the margin, so a sprite samples
 // at every level as its own texture would.
 constexpr int kSpriteMargin = 16;
-constexpr int kMipmapLevels = 4;
 constexpr int kWhiteSide = 16;
 
 struct Loaded {
@@ -90,7 +89,7 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   height_ = shelves.UsedHeight();
 
   std::vector<PixelImage> levels;
-  for (int level = 0; level <= kMipmapLevels; ++level) {
+  for (int level = 0; level <= UiAtlas::kMipmapLevels; ++level) {
     const int width = width_ >> level, height = height_ >> level;
     levels.push_back({width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0), 0});
   }
@@ -98,7 +97,8 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   white_ = Uv({white->x + kWhiteSide / 4, white->y + kWhiteSide / 4}, kWhiteSide / 2, kWhiteSide / 2);
   for (const Loaded& sprite : sprites) {
     BlitLevels(levels, sprite.image, sprite.place);
-    spritesByFile_.emplace(sprite.file, Uv(sprite.place, sprite.image.width, sprite.image.height));
+    spritesByFile_.emplace(sprite.file, Packed{Uv(sprite.place, sprite.image.width, sprite.image.height),
+                                               ImageCover::Of(sprite.image)});
   }
 
   const KeepTextureBinding kept;
@@ -118,18 +118,18 @@ UvRect UiAtlas::Uv(AtlasPlace place, int width, int height) const {
           static_cast<float>(height) / h};
 }
 
-std::optional<UvRect> UiAtlas::Sprite(std::string_view resourcePath) {
+std::optional<UiAtlas::Packed> UiAtlas::Sprite(std::string_view resourcePath) {
   auto found = spritesByPath_.find(resourcePath);
   if (found == spritesByPath_.end()) {
-    std::optional<UvRect> uv;
+    std::optional<Packed> sprite;
     try {
       const std::optional<std::filesystem::path> file = resources_.Find(resourcePath);
       const auto packed = file ? spritesByFile_.find(file->string()) : spritesByFile_.end();
-      if (packed != spritesByFile_.end()) uv = packed->second;
+      if (packed != spritesByFile_.end()) sprite = packed->second;
     } catch (const LoadError&) {
       // Not here: its own texture reports it.
     }
-    found = spritesByPath_.emplace(std::string(resourcePath), uv).first;
+    found = spritesByPath_.emplace(std::string(resourcePath), sprite).first;
   }
   return found->second;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/ShelfPacker.h"
+#include "platform/ui/ImageCover.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace platform {
@@ -30,10 +31,18 @@ class UiAtlas {
   UiAtlas& operator=(const UiAtlas&) = delete;
 
   static constexpr int kLargestSprite = 1024;
+  /// The smaller levels each sprite has, past its own.
+  static constexpr int kMipmapLevels = 4;
+
+  /// A sprite in the atlas: where it lies, and what of it can show.
+  struct Packed {
+    UvRect uv;
+    ImageCover cover;
+  };
 
   GLuint Texture() const { return texture_; }
-  /// Where the sprite at a resource path lies, or nothing when the atlas does not hold it.
-  std::optional<UvRect> Sprite(std::string_view resourcePath);
+  /// The sprite at a resource path, or nothing when the atlas does not hold it.
+  std::optional<Packed> Sprite(std::string_view resourcePath);
   /// A patch of plain white.
   UvRect White() const { return white_; }
 
@@ -45,8 +54,8 @@ class UiAtlas {
   GLuint texture_ = 0;
   int width_ = 0;
   int height_ = 0;
-  std::map<std::string, UvRect, std::less<>> spritesByFile_;      // file path as found
-  std::map<std::string, std::optional<UvRect>, std::less<>> spritesByPath_;  // resource paths asked for
+  std::map<std::string, Packed, std::less<>> spritesByFile_;                 // file path as found
+  std::map<std::string, std::optional<Packed>, std::less<>> spritesByPath_;  // resource paths asked for
   UvRect white_;
 };
 
