@@ -10,9 +10,9 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "core/GameComponents.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
+#include "game/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"

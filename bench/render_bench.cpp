@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/ads/LocalAds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 

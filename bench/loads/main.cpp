@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "app/Autoplay.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
-#include "platform/ads/LocalAds.h"
 #include "platform/Log.h"
+#include "platform/ads/LocalAds.h"
 #include "platform/resources/Resources.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "world/World.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "actors/Hero.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
-#include "ui/ColorUtils.h"
 
 using platform::Vec3;
 

@@ -2,11 +2,11 @@
 
 #include "actors/LandingPlatform.h"
 #include "core/AudioController.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/TrailRenderer.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 

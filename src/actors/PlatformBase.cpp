@@ -6,12 +6,12 @@
 #include "actors/Hero.h"
 #include "actors/SpecialLook.h"
 #include "core/Main.h"
+#include "core/PlatformInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
-#include "world/PlatformInfo.h"
 
 using platform::Vec3;
 

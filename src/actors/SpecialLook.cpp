@@ -1,10 +1,10 @@
 #include "actors/SpecialLook.h"
 
 #include "actors/BaseObjectScene.h"
+#include "core/ColorUtils.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Node.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "app/SaveNotice.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/Browser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"

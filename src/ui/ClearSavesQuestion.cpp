@@ -1,8 +1,8 @@
 #include "ui/ClearSavesQuestion.h"
 
+#include "core/ColorUtils.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/Menu.h"
 
 void ClearSavesQuestion::Describe(platform::Fields<ClearSavesQuestion>& fields) {

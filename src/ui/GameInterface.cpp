@@ -5,6 +5,7 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceTree.h"
 #include "ui/SceneLook.h"
 #include "ui/ScoreText.h"

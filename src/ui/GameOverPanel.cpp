@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "actors/Hero.h"
+#include "core/ColorUtils.h"
 #include "core/GameSettings.h"
 #include "core/IAdsController.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceTree.h"
 
 using interface_tree::ButtonAt;

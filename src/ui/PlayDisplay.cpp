@@ -1,10 +1,10 @@
 #include "ui/PlayDisplay.h"
 
+#include "core/ColorUtils.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceTree.h"
 
 using interface_tree::ChildOf;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/PlatformInfo.h"
 #include "platform/Vec3.h"
-#include "world/PlatformInfo.h"
 
 /// One block of platforms as the level data files store it.
 struct BlockInfo {

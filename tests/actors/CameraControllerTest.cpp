@@ -3,12 +3,12 @@
 #include "GameFakes.h"
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
-#include "core/GameComponents.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "GameFakes.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "core/GameComponents.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/EngineFixture.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "actors/Hero.h"
 #include "app/Autoplay.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
+#include "game/GameComponents.h"
 #include "platform/scene/Template.h"
 #include "support/EngineFixture.h"
 #include "world/Block.h"

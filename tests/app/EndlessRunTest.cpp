@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "app/Autoplay.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "app/FocusPause.h"
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ClickHandlers.h"
 #include "support/EngineFixture.h"

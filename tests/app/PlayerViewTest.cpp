@@ -6,9 +6,9 @@
 #include "actors/PlatformMove.h"
 #include "app/LaneAhead.h"
 #include "app/PlayerView.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/AdsController.h"
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AudioController.h"
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 

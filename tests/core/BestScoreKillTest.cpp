@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/settings/LogCapture.h"

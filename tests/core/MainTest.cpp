@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/window/ScreenWake.h"
 #include "support/EngineFixture.h"

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "actors/Hero.h"
-#include "core/GameComponents.h"
 #include "core/InputController.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/input/InputEvents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/settings/LogCapture.h"

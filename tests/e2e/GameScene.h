@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"

@@ -6,8 +6,8 @@
 
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
+#include "game/GameComponents.h"
 #include "platform/audio/AudioListener.h"
 #include "prototype/GameBehaviour.h"
 #include "prototype/GameJumper.h"

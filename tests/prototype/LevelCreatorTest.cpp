@@ -10,7 +10,7 @@
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/scene/Template.h"
 #include "platform/settings/LogCapture.h"
 #include "prototype/LevelCreator.h"

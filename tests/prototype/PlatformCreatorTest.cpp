@@ -6,7 +6,7 @@
 
 #include "ScriptedDraws.h"
 #include "actors/Platform.h"
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "prototype/PlatformCreator.h"
 #include "support/EngineFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/Log.h"
 #include "platform/input/InputEvents.h"
 #include "platform/ui/RectTransform.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ColorUtils.h"
 #include "platform/scene/LoadError.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceFixture.h"
 
 namespace ui_test {

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "core/ColorUtils.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/ColorUtils.h"
 #include "ui/InterfaceFixture.h"
 
 namespace ui_test {

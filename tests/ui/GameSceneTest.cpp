@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
 #include "core/Main.h"
+#include "game/GameComponents.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/GameInterface.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "actors/Hero.h"
-#include "core/GameComponents.h"
 #include "core/GameSettings.h"
 #include "core/IAdsController.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
+#include "game/GameComponents.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"

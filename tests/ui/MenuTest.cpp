@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/scene/Handle.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"
 #include "world/LevelDataFile.h"

@@ -6,15 +6,15 @@
 #include <cstdint>
 
 #include "actors/platforms/PlatformStage.h"
+#include "core/ColorUtils.h"
+#include "core/PlatformInfo.h"
 #include "platform/engine/Engine.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/ColorUtils.h"
-#include "world/PlatformInfo.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "core/GameComponents.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
+#include "game/GameComponents.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Template.h"

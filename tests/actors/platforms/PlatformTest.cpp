@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "actors/Platform.h"
+#include "actors/platforms/PlatformStage.h"
+#include "core/ColorUtils.h"
 #include "core/Main.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/settings/LogCapture.h"
-#include "actors/platforms/PlatformStage.h"
-#include "ui/ColorUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/ColorUtils.h"
+#include "core/ColorUtils.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/ColorUtils.h"
+#include "core/ColorUtils.h"
 #include "ui/StringUtils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/GameComponents.h"
+#include "game/GameComponents.h"
 
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
