@@ -81,7 +81,10 @@ bool Engine::RunFrame(Scene& scene, float realSeconds, FrameParts parts) {
   return true;
 }
 
-void Engine::FixedStep(Scene& scene) { scene.FixedStep(); }
+void Engine::FixedStep(Scene& scene) {
+  scene.RunPhysicsSteps();
+  scene.Physics().Step(Scene::kPhysicsStep);
+}
 
 bool Engine::ServicesHold(float realSeconds) {
   bool hold = false;

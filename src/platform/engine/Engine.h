@@ -79,8 +79,6 @@ class Engine final : public SceneHost {
   }
   const std::vector<std::unique_ptr<EngineService>>& Services() const override { return services_; }
 
-  /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
-  PixelSize ScreenSize() const override { return screenSize_; }
   /// A size without area (a minimised window) is ignored, so that cameras keep a usable aspect.
   void SetScreenSize(int width, int height);
 
@@ -158,7 +156,6 @@ class Engine final : public SceneHost {
   std::uint64_t instantiatedTemplates_ = 0;
   bool loadsInLockstep_ = false;
   bool frameRateShown_ = false;
-  PixelSize screenSize_{540, 960};
 };
 
 }  // namespace platform

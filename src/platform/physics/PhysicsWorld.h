@@ -36,7 +36,7 @@ class PhysicsWorld final : public SceneSystem {
   /// one step, dynamic bodies move their nodes, and then, for every pair of objects that touches now and did not in
   /// the step before, every component of both nodes hears OnCollisionBegin with the other node. Those callbacks may
   /// change anything the game may change in a frame; the world takes it up at the next step.
-  void Step(float seconds) override;
+  void Step(float seconds);
 
   // Used by colliders and bodies as they are created and destroyed.
   void Add(Collider& collider);

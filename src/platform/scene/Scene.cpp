@@ -200,9 +200,8 @@ bool Scene::TakeFixedStep() {
   return true;
 }
 
-void Scene::FixedStep() {
+void Scene::RunPhysicsSteps() {
   physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
-  for (const auto& system : systems_) system->Step(kPhysicsStep);
 }
 
 void Scene::Update() {

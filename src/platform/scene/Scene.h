@@ -83,8 +83,8 @@ class Scene {
   void StartPending();
   /// Takes one fixed step's length from the scaled time the frames have given, when that much has built up.
   bool TakeFixedStep();
-  /// Every physics-step hook, then one step of the physics world with its collision-begin callbacks.
-  void FixedStep();
+  /// Every physics-step hook; the engine then steps the physics world.
+  void RunPhysicsSteps();
   void Update();
   void RunTasks();
   void LateUpdate();
@@ -97,7 +97,7 @@ class Scene {
   void DestroyNow(Node& node);
   void DestroyNow(Component& component);
 
-  /// Engine use (SceneHost::AddSystems): the scene owns `system` from now on and steps it at each fixed step.
+  /// Engine use (SceneHost::AddSystems): the scene owns `system` from now on.
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& added = *system;

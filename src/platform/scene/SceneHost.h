@@ -21,13 +21,15 @@ class UiSystem;
 /// systems, below it, reach the engine through it alone.
 class SceneHost {
  public:
+  /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
+  PixelSize ScreenSize() const { return screenSize_; }
+
   virtual Engine& GetEngine() = 0;
   virtual Resources& GetResources() = 0;
   virtual Input& GetInput() = 0;
   virtual UiSystem& GetUi() = 0;
   virtual Audio& GetAudio() = 0;
   virtual MaterialLibrary& GetMaterials() = 0;
-  virtual PixelSize ScreenSize() const = 0;
   virtual const std::vector<std::unique_ptr<EngineService>>& Services() const = 0;
   /// Scenes count each template they instantiate.
   virtual void CountInstantiation() = 0;
@@ -36,6 +38,8 @@ class SceneHost {
 
  protected:
   ~SceneHost() = default;
+
+  PixelSize screenSize_{540, 960};
 };
 
 }  // namespace platform

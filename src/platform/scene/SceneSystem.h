@@ -3,12 +3,11 @@
 namespace platform {
 
 /// A system that one scene owns for as long as it lives (its physics world, its visibility pass). The scene knows it
-/// by this alone; the engine, which knows every system, hands each new scene its own (SceneHost::AddSystems).
+/// by this alone, and names it only by a forward declaration; the engine, which knows every system, hands each new
+/// scene its own (SceneHost::AddSystems) and runs them in the frame.
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
-  /// At each fixed step of the scene, after its components' physics-step hooks.
-  virtual void Step(float /*seconds*/) {}
 };
 
 }  // namespace platform
