@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the main controller and the world builders ask of the interface controller.
+/// What the world builders and the prototype's controller ask of the interface controller. The main controller asks
+/// nothing of it: it announces its states, and the interface listens (IGameStateListener).
 class IGameInterface {
  public:
   virtual ~IGameInterface() = default;

@@ -1,7 +1,10 @@
 #include "core/Main.h"
 
+#include <cstddef>
+
 #include "actors/Hero.h"
 #include "core/AudioController.h"
+#include "core/IGameStateListener.h"
 #include "core/InputController.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -44,6 +47,15 @@ void Main::SetState(GameState newState) {
   SetGameState(newState);
 }
 
+void Main::ListenToStates(platform::Handle<IGameStateListener> listener) { stateListeners.push_back(listener); }
+
+void Main::AnnounceState(GameState newState) {
+  // By index: a listener may start listening while it hears.
+  for (std::size_t i = 0; i < stateListeners.size(); ++i) {
+    if (IGameStateListener* listener = stateListeners[i].Get()) listener->OnGameStateChanged(newState);
+  }
+}
+
 void Main::SetGameState(GameState newState) {
   platform::Engine& engine = GetEngine();
   // Nobody touches the screen while watching the hero hop between taps, so a run keeps it on; nothing else does.
@@ -52,22 +64,24 @@ void Main::SetGameState(GameState newState) {
       timeScale = TIME_SCALE_DEFAULT;
       engine.SetTimeScale(TIME_SCALE_DEFAULT);
       if (auto* camera = GetCamera()) camera->Speed = 0;
+      AnnounceState(newState);
       KeepScreenOn(false);
       break;
     case GameState::RESUME:
       engine.SetTimeScale(timeScale);
       if (auto* camera = GetCamera()) camera->Speed = camera->GetLastSpeed();
-      if (auto* ui = GetGameInterface()) ui->ShowUI(false);
+      AnnounceState(newState);
       KeepScreenOn(true);
       break;
     case GameState::PAUSED:
       engine.SetTimeScale(0);
+      AnnounceState(newState);
       KeepScreenOn(false);
       break;
     case GameState::GAME_OVER:
       engine.SetTimeScale(0);
-      // The menu compares the run's score with the earlier best, so it opens before the best is stored.
-      if (auto* ui = GetGameInterface()) ui->ShowGameOverMenu();
+      // The game-over menu compares the run's score with the earlier best, so it hears before the best is stored.
+      AnnounceState(newState);
       gameSettings->SaveBestScore(worldController ? worldController->GetScore() : 0);
       if (worldController) worldController->EndRun();
       KeepScreenOn(false);
@@ -76,10 +90,12 @@ void Main::SetGameState(GameState newState) {
       if (worldController) worldController->EndRun();
       timeScale = TIME_SCALE_DEFAULT;
       engine.SetTimeScale(TIME_SCALE_DEFAULT);
+      AnnounceState(newState);  // the interface plays its closing transition
       StartTask(RestartScene());
       KeepScreenOn(false);
       break;
     case GameState::SAVED:
+      AnnounceState(newState);
       break;
   }
 }
@@ -99,7 +115,6 @@ void Main::DecreaseTimeScale() {
 }
 
 platform::Task Main::RestartScene() {
-  if (auto* ui = GetGameInterface()) ui->ShowTransitionEnd();
   // RESTART set the time scale to 1, so this wait ends also when the restart came from a pause or a game over.
   co_await platform::Wait{TIME_RESTART};
   GetEngine().ReloadScene();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "core/IAdsController.h"
@@ -13,11 +14,12 @@
 
 class AudioController;
 class Hero;
+class IGameStateListener;
 class InputController;
 
 /// The game scene's central controller: the one instance through which components reach the shared services, the
-/// holder of the game state, whose every change applies its effect on time, camera and interface, and the owner of
-/// the time-scale boost and the restart sequence.
+/// holder of the game state, whose every change applies its effect on time and camera and is announced to its
+/// listeners (the interface, see IGameStateListener), and the owner of the time-scale boost and the restart sequence.
 class Main : public platform::Component {
  public:
   enum class GameState : std::int32_t { IDLE = 0, RESUME = 1, PAUSED = 2, GAME_OVER = 3, SAVED = 4, RESTART = 5 };
@@ -36,6 +38,8 @@ class Main : public platform::Component {
   GameState State() const { return state; }
   /// Stores the state, then applies its effect.
   void SetState(GameState newState);
+  /// From now on `listener` hears every state change, until it is destroyed. Call it from a before-first-frame step.
+  void ListenToStates(platform::Handle<IGameStateListener> listener);
 
   /// Raises the time scale one step (overshooting the maximum once, as the float test is made before the step).
   void IncreaseTimeScale();
@@ -59,6 +63,8 @@ class Main : public platform::Component {
 
  private:
   void SetGameState(GameState newState);
+  /// Tells every listener still there of the state.
+  void AnnounceState(GameState newState);
   /// Asks the device to keep the screen on, or lets it dim, where the application offers a screen wake.
   void KeepScreenOn(bool on);
   platform::Task RestartScene();
@@ -70,6 +76,7 @@ class Main : public platform::Component {
   platform::Handle<ICameraController> cameraController;
   platform::Handle<Hero> hero;
   platform::Handle<IGameInterface> gameInterface;
+  std::vector<platform::Handle<IGameStateListener>> stateListeners;
   static Main* instance;
   float timeScale = TIME_SCALE_DEFAULT;
   std::unique_ptr<GameSettings> gameSettings;

@@ -47,7 +47,8 @@ void TouchController::ReadTouch() {
   }
   LogPosition(touch.position);
   // Integer halving: on 1081 pixels the split is at 540, and a touch exactly on it counts as left.
-  const int direction = touch.position.x > static_cast<float>(width / 2) ? 1 : -1;
+  const int middle = width / 2;
+  const int direction = touch.position.x > static_cast<float>(middle) ? 1 : -1;
   hero->SetJumpDirection(direction);
   if (touch.phase != platform::TouchPhase::kBegan) return;
   Pressed(*hero, direction);

@@ -15,6 +15,7 @@ int PlatformCreator::createMutationCode(int direction) {
   if (draws.value() > chanceToMutation) return MUTATION_CLEAR;
 
   std::vector<int> candidates;
+  candidates.reserve(static_cast<std::size_t>(countMutations));
   for (int i = 0; i < countMutations; ++i) {
     candidates.push_back(static_cast<int>(std::pow(10.0f, static_cast<float>(i))));
   }

@@ -55,6 +55,9 @@ void GameInterface::OnCreate() {
 }
 
 void GameInterface::OnStart() {
+  // The interface follows the states of the Main that names it; the prototype scene wires its Main to the hero only
+  // and lets the prototype's controller run the interface.
+  if (GetMain().GetGameInterface() == static_cast<IGameInterface*>(this)) GetMain().ListenToStates(this);
   sceneLook = GetScene().FindComponent<SceneLook>();
   SetGameOverMenu();
   SetTitle();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/IGameInterface.h"
+#include "core/IGameStateListener.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
@@ -33,7 +34,10 @@ class Node;
 /// continues, the new-record label, the notice after the last level and the opening and closing transitions.
 /// Each menu or panel is a piece of its own that knows its part of the tree; this component is the one the scene
 /// names and its buttons call, and it runs what goes across pieces: the settings, the theme, the states.
-class GameInterface : public platform::Component, public IGameInterface, public ScreenOrientation::IScreenOrientation {
+class GameInterface : public platform::Component,
+                      public IGameInterface,
+                      public IGameStateListener,
+                      public ScreenOrientation::IScreenOrientation {
  public:
   /// The privacy-policy page unless the scene names another: the page that ships in the data folder. A build may
   /// name a web address instead.
@@ -97,9 +101,11 @@ class GameInterface : public platform::Component, public IGameInterface, public 
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.
   void OnCreate() override;
-  /// Sets up the continues and the title, then applies the stored theme (a night scene's night, see SceneLook), sound
-  /// and vibration.
+  /// Listens to the states of the Main that names it, sets up the continues and the title, then applies the stored theme (a night scene's
+  /// night, see SceneLook), sound and vibration.
   void OnStart() override;
+  /// A run hides the menus, a game over opens the game-over menu, a restart plays the closing transition.
+  void OnGameStateChanged(Main::GameState state) override;
 
  private:
   void SetTitle();

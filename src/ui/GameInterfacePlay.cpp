@@ -40,6 +40,22 @@ void GameInterface::MoveTitleOnNow() {
   SetTitle();
 }
 
+void GameInterface::OnGameStateChanged(Main::GameState state) {
+  switch (state) {
+    case Main::GameState::RESUME:
+      ShowUI(false);
+      break;
+    case Main::GameState::GAME_OVER:
+      ShowGameOverMenu();
+      break;
+    case Main::GameState::RESTART:
+      ShowTransitionEnd();
+      break;
+    default:
+      break;
+  }
+}
+
 void GameInterface::OnClickButtonPause() {
   switch (GetMain().State()) {
     case Main::GameState::RESUME:

@@ -5,6 +5,8 @@
 
 #include "core/GameSettings.h"
 #include "core/IGameInterface.h"
+#include "core/IGameStateListener.h"
+#include "core/Main.h"
 #include "core/WorldController.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -12,7 +14,16 @@
 namespace testing_support {
 
 /// Records what a game controller asks of the interface, and the best score stored when the game-over menu opens.
-struct FakeInterface : platform::Component, IGameInterface {
+struct FakeInterface : platform::Component, IGameInterface, IGameStateListener {
+  // Hears Main's states as the game's interface does, and answers each with the same call.
+  void OnStart() override {
+    if (Main* main = Main::Instance()) main->ListenToStates(this);
+  }
+  void OnGameStateChanged(Main::GameState state) override {
+    if (state == Main::GameState::RESUME) ShowUI(false);
+    if (state == Main::GameState::GAME_OVER) ShowGameOverMenu();
+    if (state == Main::GameState::RESTART) ShowTransitionEnd();
+  }
   std::vector<std::string> calls;
   int bestSeenAtGameOver = -1;
   void ShowUI(bool isShowing) override { calls.push_back(isShowing ? "ShowUI(true)" : "ShowUI(false)"); }

@@ -52,6 +52,29 @@ class PlayTest : public InterfaceTest {
   }
 };
 
+// Main announces each state; the interface answers on its own: the hero's first jump hides the menus, a lost run
+// opens the game-over menu, a restart closes the screen, and the other states leave the menus as they are.
+TEST_F(PlayTest, TheInterfaceFollowsEachStateMainIsSetTo) {
+  struct Case {
+    Main::GameState state;
+    bool mainMenu, pauseButton, gameOverMenu, transition;
+  };
+  const Case cases[] = {
+      {State::RESUME, false, true, false, false},  {State::GAME_OVER, true, false, true, false},
+      {State::RESTART, true, false, false, true},  {State::PAUSED, true, false, false, false},
+      {State::IDLE, true, false, false, false},    {State::SAVED, true, false, false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(GameStateName(each.state));
+    Start();
+    GetMain().SetState(each.state);
+    EXPECT_EQ(IsShown(std::string(OVERLAY) + "MenuMain"), each.mainMenu);
+    EXPECT_EQ(IsShown(PAUSE), each.pauseButton);
+    EXPECT_EQ(IsShown(GAME_OVER), each.gameOverMenu);
+    EXPECT_EQ(IsShown(std::string(OVERLAY) + "Transition"), each.transition);
+  }
+}
+
 TEST_F(PlayTest, PauseStopsTheRunAndContinueResumesIt) {
   StartRun();
   Tap(PAUSE);

@@ -19,7 +19,9 @@ namespace platform {
 float AudioClip::Length() const {
   const int frameBytes = SDL_AUDIO_BITSIZE(format_.sampleFormat) / 8 * format_.channels;
   if (frameBytes == 0 || format_.frequency == 0) return 0;
-  return static_cast<float>(samples_.size() / frameBytes) / format_.frequency;
+  // Whole frames only: a trailing part of a frame is never played.
+  const std::size_t frames = samples_.size() / static_cast<std::size_t>(frameBytes);
+  return static_cast<float>(frames) / static_cast<float>(format_.frequency);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string path, const std::filesystem::path& file) {

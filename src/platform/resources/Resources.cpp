@@ -142,7 +142,7 @@ std::filesystem::path Resources::DataFile(std::string_view relativePath) const {
   const std::filesystem::path path(relativePath);
   const bool inData = path.begin() != path.end() && *path.begin() == "Assets";
   const std::filesystem::path base = inData ? dataFolder_ : dataFolder_.parent_path();
-  const std::filesystem::path file = inData ? dataFolder_ / path.lexically_relative("Assets") : base / path;
+  std::filesystem::path file = inData ? dataFolder_ / path.lexically_relative("Assets") : base / path;
   if (!LeadsInside(file, base)) {
     throw LoadError(file.string() + " leads out of " + base.string() + " through a symbolic link");
   }
@@ -204,6 +204,7 @@ std::vector<std::shared_ptr<Template>> Resources::LoadAll(std::string_view folde
     return NaturalLess(files_.at(a).files.front().stem().string(), files_.at(b).files.front().stem().string());
   });
   std::vector<std::shared_ptr<Template>> templates;
+  templates.reserve(names.size());
   for (const std::string& name : names) templates.push_back(LoadTemplate(name));
   return templates;
 }

@@ -50,7 +50,7 @@ fs::path FreeAsideName(const fs::path& file) {
 }  // namespace
 
 fs::path SetAsideDamagedFile(const fs::path& file, std::error_code& error) {
-  const fs::path aside = FreeAsideName(file);
+  fs::path aside = FreeAsideName(file);
   // The side files go first: a journal left beside the fresh file would be replayed into it.
   for (const auto suffix : SIDE_FILE_SUFFIXES) {
     const fs::path side = WithSuffix(file, suffix);

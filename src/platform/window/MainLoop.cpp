@@ -29,6 +29,8 @@ void RunMainLoop(std::function<bool()> frame, std::function<int()>) {
 
 #else
 
+// By value, as the browser's loop above takes them: it keeps the frame function.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void RunMainLoop(std::function<bool()> frame, std::function<int()> framesPerSecond) {
   FramePacer pacer;
   while (frame()) pacer.Wait(framesPerSecond());
