@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "actors/Hero.h"
-#include "platform/engine/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/EngineService.h"
 #include "platform/ads/AdPanelView.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/scene/EngineService.h"
 
 namespace platform {
 
