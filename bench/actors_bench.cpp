@@ -74,7 +74,7 @@ class LaneBench {
     scene = std::make_unique<platform::Scene>(engine, "Lane");
     scene->Build(*lane);
     world = scene->FindComponent<CountingWorld>();
-    hero = Main::Instance()->GetHero();
+    hero = Hero::Of(Main::Instance());
     while (world->landings == 0) Frame();
   }
 

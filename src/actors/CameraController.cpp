@@ -19,7 +19,7 @@ constexpr const char* LISTENER_NODE = "Camera";
 
 Hero* SceneHero() {
   Main* main = Main::Instance();
-  return main ? main->GetHero() : nullptr;
+  return Hero::Of(main);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ void Hero::Describe(platform::Fields<Hero>& fields) {
   fields.Field("CountContinues", &Hero::CountContinues).Field("CountContinuesVideo", &Hero::CountContinuesVideo);
 }
 
+Hero* Hero::Of(const Main* main) { return main ? dynamic_cast<Hero*>(main->GetHero()) : nullptr; }
+
 void Hero::OnCreate() {
   BaseObjectScene::OnCreate();
   trailRenderer = GetNode().GetComponent<platform::TrailRenderer>();

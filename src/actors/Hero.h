@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "actors/BaseObjectScene.h"
+#include "core/IHero.h"
 #include "platform/Vec3.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/Task.h"
+
+class Main;
 
 namespace platform {
 class TrailRenderer;
@@ -16,7 +19,7 @@ class TrailRenderer;
 /// The player's body: it jumps one platform forward and one lane to a side when asked, lands on the touched
 /// platform's centre line, takes the next jump's side from a lying platform, loses its jump on a falling one, and
 /// ends the run when it leaves the camera's view. It also holds the two continue counters.
-class Hero : public BaseObjectScene {
+class Hero : public BaseObjectScene, public IHero {
  public:
   /// Launch velocity of a jump to the right: back at launch height after 0.4 s, 5.14 units forward and aside.
   static constexpr platform::Vec3 JUMP_VELOCITY{12.85f, 32, 12.85f};
@@ -40,10 +43,16 @@ class Hero : public BaseObjectScene {
 
   static void Describe(platform::Fields<Hero>& fields);
 
+  /// The hero of `main`'s scene, or nullptr when there is no main controller or it has no hero yet.
+  static Hero* Of(const Main* main);
+
   /// Jumps to the right (+1) or left (−1) if it may jump and stands on ground; the first jump starts play.
-  void Jump(int direction);
-  void SetJump(bool isJump) { IsJump = isJump; }
-  void SetJumpDirection(int direction) { jumpDirection = direction; }
+  void Jump(int direction) override;
+  void SetJump(bool isJump) override { IsJump = isJump; }
+  void SetJumpDirection(int direction) override { jumpDirection = direction; }
+  bool Grounded() const override { return IsGrounded; }
+  bool JumpAsked() const override { return IsJump; }
+  int JumpsMade() const override { return CountJumps; }
   /// A continue: spends a counter and puts the hero back two units above the restore platform.
   void RestoreHero(platform::Vec3 position, bool isWatchedVideo);
   /// Dark hero on the light day theme, light hero on the night theme.

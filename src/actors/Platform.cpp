@@ -26,7 +26,7 @@ float MutationChance(float z) { return std::min(std::trunc(z / 300.0f) * 0.1f + 
 
 std::optional<float> Platform::HeroZ() {
   const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = Hero::Of(main);
   if (!hero) return std::nullopt;
   return hero->Position().z;
 }

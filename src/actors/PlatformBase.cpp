@@ -19,7 +19,7 @@ namespace {
 
 std::optional<float> HeroZ() {
   const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = Hero::Of(main);
   if (!hero) return std::nullopt;
   return hero->Position().z;
 }

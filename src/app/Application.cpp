@@ -25,6 +25,7 @@
 #include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
+#include "platform/WebPages.h"
 #include "platform/window/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
@@ -176,6 +177,7 @@ int Run(int argc, char** argv) {
   platform::Engine& engine = *game->engine;
   engine.AddService(std::make_unique<platform::LocalAds>());
   engine.AddService(platform::MakeScreenWake());
+  engine.AddService(std::make_unique<platform::WebPages>());
   if (KeepsProgress(options)) engine.AddService(std::make_unique<SaveNotice>(*game->settings));
   const PixelCount screen = options.size.value_or(kDefaultScreen);
   engine.SetScreenSize(screen.width, screen.height);

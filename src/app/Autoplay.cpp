@@ -4,7 +4,7 @@
 
 #include "actors/Hero.h"
 #include "actors/LandingPlatform.h"
-#include "core/Main.h"
+#include "app/PlayedGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "world/World.h"
@@ -22,7 +22,6 @@ constexpr float kPressHeight = 3.0f;
 /// Frames a press waits for a jump that does not come (the hero may have lost its jump) before it lets go.
 constexpr int kPressPatience = 30;
 
-bool InPlay(Main::GameState state) { return state == Main::GameState::IDLE || state == Main::GameState::RESUME; }
 
 /// In the last moments of a hop onto `landing`.
 bool AboutToLand(const Hero& hero, const BaseObjectScene& landing) {
@@ -33,9 +32,8 @@ bool AboutToLand(const Hero& hero, const BaseObjectScene& landing) {
 }  // namespace
 
 void Autoplay::OnUpdate() {
-  const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
-  if (!hero || !InPlay(main->State())) {
+  const Hero* hero = played_game::PlayedHero();
+  if (!hero || !played_game::InPlay()) {
     Release();
     return;
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Main.h"
+#include "app/PlayedGame.h"
 #include "platform/ui/Button.h"
 
 namespace app {
@@ -21,8 +21,7 @@ platform::Button* TappablePauseButton(const platform::Scene& scene) {
 }  // namespace
 
 void PauseOnFocusLoss(platform::Engine& engine) {
-  const Main* main = Main::Instance();
-  if (!engine.HasScene() || !main || main->State() != Main::GameState::RESUME) return;
+  if (!engine.HasScene() || !played_game::Running()) return;
   if (platform::Button* pause = TappablePauseButton(engine.CurrentScene())) pause->Click();
 }
 

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "core/Main.h"
+#include "app/PlayedGame.h"
+#include "core/GameSettings.h"
 #include "platform/scene/Node.h"
 
 namespace app {
@@ -46,9 +47,8 @@ HeadlessSummary SummarizeRun(platform::Engine& engine, std::uint64_t frames, dou
   summary.level = settings.LoadLevel();
   summary.infinite = settings.IsInfinite();
   summary.best = settings.LoadBestScore();
-  const Main* main = Main::Instance();
-  summary.state = main ? GameStateName(main->State()) : "NONE";
-  if (main && main->GetWorldController()) summary.score = main->GetWorldController()->GetScore();
+  summary.state = played_game::StateName();
+  summary.score = played_game::Score();
   return summary;
 }
 

@@ -6,7 +6,8 @@
 
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "core/Main.h"
+#include "app/PlayedGame.h"
+#include "core/GameSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "world/World.h"
@@ -24,7 +25,6 @@ constexpr float kHeroHalfHeight = 0.5f;
 constexpr float kAtEase = 0.72f;
 constexpr float kHurried = 0.88f;
 
-bool InPlay(Main::GameState state) { return state == Main::GameState::IDLE || state == Main::GameState::RESUME; }
 
 platform::Vec3 GridPlace(platform::Vec3 point) {
   return {kStep * std::round(point.x / kStep), 0, kStep * std::round(point.z / kStep)};
@@ -42,8 +42,6 @@ std::uint32_t Scrambled(std::uint32_t seed) {
   return static_cast<std::uint32_t>(mixed ^ (mixed >> 31));
 }
 
-World* LevelWorld(const Main& main) { return dynamic_cast<World*>(main.GetWorldController()); }
-
 }  // namespace
 
 void PlayerModel::Configure(const PlayerSkill& playing, std::uint32_t seed) {
@@ -53,11 +51,10 @@ void PlayerModel::Configure(const PlayerSkill& playing, std::uint32_t seed) {
 }
 
 void PlayerModel::OnUpdate() {
-  const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = played_game::PlayedHero();
   if (!hero) return;
-  UpdateRecord(*main, *hero);
-  if (!InPlay(main->State())) {
+  UpdateRecord(*hero);
+  if (!played_game::InPlay()) {
     Release(*hero);
     return;
   }
@@ -161,8 +158,8 @@ float PlayerModel::Urgency(const platform::Camera& camera, const Hero& hero) con
   return std::clamp((*height - kAtEase) / (kHurried - kAtEase), 0.0f, 1.0f);
 }
 
-void PlayerModel::UpdateRecord(const Main& main, const Hero& hero) {
-  World* world = LevelWorld(main);
+void PlayerModel::UpdateRecord(const Hero& hero) {
+  World* world = played_game::LevelWorld();
   if (!world || record.passed || record.ended) return;
   if (record.level == 0) record.level = world->CurrentNumLevel();
   record.hops = hero.CountJumps;
@@ -171,7 +168,7 @@ void PlayerModel::UpdateRecord(const Main& main, const Hero& hero) {
     return;
   }
   record.reached = std::max(record.reached, world->Progress());
-  if (main.State() != Main::GameState::GAME_OVER) return;
+  if (!played_game::Over()) return;
   record.ended = true;
   record.endIndex = std::max(world->Progress(), 0);
   if (Platform* last = world->LastPlatform()) record.endKind = KindOf(*last);

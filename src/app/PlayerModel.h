@@ -12,7 +12,6 @@
 #include "platform/scene/Component.h"
 
 class Hero;
-class Main;
 
 namespace platform {
 class Camera;
@@ -72,7 +71,7 @@ class PlayerModel : public platform::Component {
   void PressIfDue(const Hero& hero);
   /// How close the camera has come: 0 at ease, 1 when the hero is drawn near the bottom of the screen.
   float Urgency(const platform::Camera& camera, const Hero& hero) const;
-  void UpdateRecord(const Main& main, const Hero& hero);
+  void UpdateRecord(const Hero& hero);
   void Press(int side);
   void Release(const Hero& hero);
   double LogNormal(double median, double spread);

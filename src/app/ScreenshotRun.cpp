@@ -5,21 +5,16 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/PlayedGame.h"
 #include "app/WindowRun.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/OverdrawCount.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/window/Window.h"
-#include "ui/GameInterface.h"
 
 namespace app {
 namespace {
-
-bool OpeningCovers(const platform::Engine& engine) {
-  const auto* ui = engine.HasScene() ? engine.CurrentScene().FindComponent<GameInterface>() : nullptr;
-  return ui && ui->IsTransitionShowing();
-}
 
 /// The frames of the picture: as many as asked, or those until the opening has played.
 void RunFrames(platform::Engine& engine, std::optional<std::uint64_t> frames) {
@@ -29,7 +24,7 @@ void RunFrames(platform::Engine& engine, std::optional<std::uint64_t> frames) {
   }
   for (std::uint64_t frame = 0; frame < frames.value_or(kMaxOpeningFrames); ++frame) {
     engine.Frame(1.0f / 60);
-    if (!frames && !OpeningCovers(engine)) return;
+    if (!frames && !played_game::OpeningCovers(engine)) return;
   }
 }
 

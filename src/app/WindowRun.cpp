@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/HeadlessRun.h"
-#include "core/Main.h"
+#include "app/PlayedGame.h"
 #include "platform/Browser.h"
 #include "platform/PreferenceFolder.h"
 #include "platform/scene/LoadError.h"
@@ -16,11 +16,6 @@
 
 namespace app {
 namespace {
-
-std::string CurrentStateName() {
-  const Main* main = Main::Instance();
-  return main ? GameStateName(main->State()) : "NONE";
-}
 
 bool IsTouch(const SDL_Event& event) {
   return event.type == SDL_FINGERDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN;
@@ -69,7 +64,7 @@ bool WindowLoop::Frame() {
     NoteShown(started);
   }
   ++frame_;
-  if (hooks_.summaryAtEachState && CurrentStateName() != lastState_) PrintSummary();
+  if (hooks_.summaryAtEachState && played_game::StateName() != lastState_) PrintSummary();
   return true;
 }
 

@@ -1,10 +1,10 @@
 #include "core/InputController.h"
 
-#include "actors/Hero.h"
+#include "core/IHero.h"
 #include "core/Main.h"
 #include "platform/engine/Engine.h"
 
-Hero* InputController::SceneHero() {
+IHero* InputController::SceneHero() {
   Main* main = Main::Instance();
   return main ? main->GetHero() : nullptr;
 }
@@ -22,27 +22,27 @@ void InputController::ReadAxis() {
   const platform::Input& input = GetEngine().GetInput();
   const bool wasHeld = axisHeld;
   axisHeld = input.IsAxisHeld(platform::Input::kHorizontal);
-  Hero* hero = SceneHero();
+  IHero* hero = SceneHero();
   if (!axisHeld || !hero) return;
   const int direction = input.GetAxisRaw(platform::Input::kHorizontal) > 0 ? 1 : -1;
   if (!wasHeld) Pressed(*hero, direction);
   hero->Jump(direction);
 }
 
-void InputController::Pressed(const Hero& hero, int direction) {
-  if (TapBuffer <= 0 || hero.IsGrounded) return;
-  bufferedPress = BufferedPress{direction, GetScene().Time(), hero.CountJumps};
+void InputController::Pressed(const IHero& hero, int direction) {
+  if (TapBuffer <= 0 || hero.Grounded()) return;
+  bufferedPress = BufferedPress{direction, GetScene().Time(), hero.JumpsMade()};
 }
 
 void InputController::TakeBufferedPress() {
-  Hero* hero = SceneHero();
+  IHero* hero = SceneHero();
   if (!bufferedPress || !hero) return;
   // A press is for the flight it was made in, and only for the end of it.
-  const bool sameFlight = hero->CountJumps == bufferedPress->jumps;
+  const bool sameFlight = hero->JumpsMade() == bufferedPress->jumps;
   const bool inTime = GetScene().Time() - bufferedPress->time <= static_cast<double>(TapBuffer);
-  if (sameFlight && inTime && !hero->IsGrounded) return;  // still on its way down
+  if (sameFlight && inTime && !hero->Grounded()) return;  // still on its way down
   const int direction = bufferedPress->direction;
   bufferedPress.reset();
   // A touch still held hops the hero by itself, to the side the finger is on now.
-  if (sameFlight && inTime && !hero->IsJump) hero->Jump(direction);
+  if (sameFlight && inTime && !hero->JumpAsked()) hero->Jump(direction);
 }

@@ -6,7 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 
-class Hero;
+class IHero;
 
 /// Keyboard and game-pad input: while the "Horizontal" axis is held, asks the hero for a jump to that side every
 /// physics step (the hero jumps only when it may). Nothing is read while time stands still.
@@ -36,9 +36,9 @@ class InputController : public platform::Component {
   }
 
   /// The scene's hero, or nullptr before the main controller has one.
-  static Hero* SceneHero();
+  static IHero* SceneHero();
   /// A press to `direction` (+1 right, −1 left) began now: kept for the landing when the hero is in the air.
-  void Pressed(const Hero& hero, int direction);
+  void Pressed(const IHero& hero, int direction);
 
  private:
   /// A press made in the air: its side, the game time it began, and the jumps the hero had made by then (so that

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "actors/Hero.h"
 #include "core/AudioController.h"
 #include "core/IGameStateListener.h"
 #include "core/InputController.h"
@@ -39,7 +38,6 @@ void Main::OnCreate() {
 }
 
 InputController* Main::GetInputController() const { return inputController.Get(); }
-Hero* Main::GetHero() const { return hero.Get(); }
 AudioController* Main::GetAudioController() const { return audioController.Get(); }
 
 void Main::SetState(GameState newState) {

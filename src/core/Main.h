@@ -8,12 +8,12 @@
 #include "core/IAdsController.h"
 #include "core/ICameraController.h"
 #include "core/IGameInterface.h"
+#include "core/IHero.h"
 #include "core/WorldController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/vibration/DeviceVibration.h"
 
 class AudioController;
-class Hero;
 class IGameStateListener;
 class InputController;
 
@@ -46,7 +46,7 @@ class Main : public platform::Component {
   void DecreaseTimeScale();
 
   InputController* GetInputController() const;
-  Hero* GetHero() const;
+  IHero* GetHero() const { return hero.Get(); }
   WorldController* GetWorldController() const { return worldController.Get(); }
   AudioController* GetAudioController() const;
   IAdsController* GetAdsController() const { return adsController.Get(); }
@@ -74,7 +74,7 @@ class Main : public platform::Component {
   platform::Handle<AudioController> audioController;
   platform::Handle<IAdsController> adsController;
   platform::Handle<ICameraController> cameraController;
-  platform::Handle<Hero> hero;
+  platform::Handle<IHero> hero;
   platform::Handle<IGameInterface> gameInterface;
   std::vector<platform::Handle<IGameStateListener>> stateListeners;
   static Main* instance;

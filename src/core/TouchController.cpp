@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "actors/Hero.h"
+#include "core/IHero.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -35,7 +35,7 @@ void TouchController::ReadTouch() {
   width = screen.width;
   height = screen.height;
   const platform::Input& input = GetEngine().GetInput();
-  Hero* hero = SceneHero();
+  IHero* hero = SceneHero();
   if (input.TouchCount() == 0 || !hero) return;
   const platform::Touch& touch = input.GetTouch(0);
   // A touch that began on a button or a panel is the interface's, all of it: a tap on an open menu, or on a row's

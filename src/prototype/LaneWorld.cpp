@@ -43,7 +43,7 @@ void LaneWorld::RestoreLastPosition(bool isWatchedVideo) {
   replacement.SetPosition(lastPosition);
   const bool day = !(lane && lane->IsDarkTheme()) && main.GetGameSettings()->IsDay();
   if (auto* platform = replacement.GetComponent<Platform>()) platform->SetDayTheme(day);
-  if (Hero* hero = main.GetHero()) hero->RestoreHero(lastPosition, isWatchedVideo);
+  if (Hero* hero = Hero::Of(&main)) hero->RestoreHero(lastPosition, isWatchedVideo);
   if (cameraController) cameraController->RestoreCamera();
   if (gameInterface) gameInterface->HideGameOverMenu();
   main.SetState(Main::GameState::IDLE);

@@ -7,6 +7,7 @@
 #include "actors/Platform.h"
 #include "core/ColorUtils.h"
 #include "core/Main.h"
+#include "platform/WebPages.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "ui/ScoreText.h"
 #include "ui/StringUtils.h"
 #include "ui/TextViewScore.h"
+#include "ui/WebPage.h"
 
 using interface_tree::ChildOf;
 using platform::Color;
@@ -104,7 +106,7 @@ void GameInterface::SetTheme(bool isDayTheme) {
   fog.color = isDayTheme ? Color::White() : Color{0, 0, 0, 1};
   fog.density = isDayTheme ? 0.008f : 0.006f;
   backdrop.ShowTheme(isDayTheme, particlesStar, particlesWind);
-  if (Hero* hero = GetMain().GetHero()) hero->SetTheme(isDayTheme);
+  if (Hero* hero = Hero::Of(&GetMain())) hero->SetTheme(isDayTheme);
 
   const Color themeColor = isDayTheme ? ColorUtils::GetColorNight() : Color::White();
   mainMenu.SetTextColor(themeColor);
@@ -155,7 +157,7 @@ void GameInterface::OnClickButtonVibration() {
 
 void GameInterface::OnClickButtonPrivacy() {
   if (const auto address = PageAddress(privacyPolicyUrl, GetEngine().GetResources().DataFolder())) {
-    openWebPage(*address);
+    if (auto* pages = GetEngine().FindService<platform::WebPages>()) pages->Open(*address);
   }
 }
 

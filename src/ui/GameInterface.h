@@ -17,7 +17,6 @@
 #include "ui/ScreenOrientation.h"
 #include "ui/SettingsPanel.h"
 #include "ui/WallClock.h"
-#include "ui/WebPage.h"
 
 class GameSettings;
 class Main;
@@ -61,8 +60,6 @@ class GameInterface : public platform::Component,
 
   /// The clock of the free continue's cooldown; the system's unless a test gives another.
   void SetClock(WallClock clock) { gameOverMenu.SetClock(std::move(clock)); }
-  /// How the privacy page is opened; the system browser unless a test gives another.
-  void SetWebPageOpener(WebPageOpener opener) { openWebPage = std::move(opener); }
 
   // Main menu and settings menu.
   void ShowUI(bool isShowing) override;
@@ -116,6 +113,8 @@ class GameInterface : public platform::Component,
   void SetResume();
   void SetGameOverMenu();
   void ShowTextRecord(bool isShowing);
+  /// Hides the opening transition now, if it still shows.
+  void EndOpeningTransition();
   platform::Task DisableNode(platform::Handle<platform::Node> node, double time);
   platform::Task MoveTitleOn();
   /// A landing on the next level while a saved level's figure shows: the title moves on at once.
@@ -147,8 +146,8 @@ class GameInterface : public platform::Component,
   /// What the scene says of itself, when it is not the adventure.
   platform::Handle<SceneLook> sceneLook;
   platform::TaskHandle titleMove;
+  platform::TaskHandle openingEnd;  // hides the opening transition once it has played
   bool isDay = true;
   bool isSound = true;
   bool isVibration = false;
-  WebPageOpener openWebPage = OpenInSystemBrowser;
 };

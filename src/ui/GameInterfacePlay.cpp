@@ -71,6 +71,9 @@ void GameInterface::OnClickButtonPause() {
 }
 
 void GameInterface::SetPause() {
+  // A key can start a run under the opening transition, which takes taps until it hides itself in game time: a pause
+  // stops that time, and would leave the pause menu under it for good.
+  EndOpeningTransition();
   play.SetTextColorWhite();
   pauseMenu.Show(true);
   GetMain().SetState(Main::GameState::PAUSED);
@@ -101,7 +104,7 @@ void GameInterface::HideGameOverMenu() {
 
 void GameInterface::SetGameOverMenu() {
   Main& main = GetMain();
-  gameOverMenu.SetContinues(main.GetHero(), main.GetAdsController(), main.GetGameSettings()->GetTime());
+  gameOverMenu.SetContinues(Hero::Of(&main), main.GetAdsController(), main.GetGameSettings()->GetTime());
 }
 
 void GameInterface::OnClickButtonRestore() {
@@ -130,7 +133,13 @@ void GameInterface::ShowTextRecord(bool isShowing) {
 }
 
 void GameInterface::ShowTransitionStart() {
-  StartTask(DisableNode(&play.ShowTransition("start"), TIME_TRANSITION));
+  openingEnd = StartTask(DisableNode(&play.ShowTransition("start"), TIME_TRANSITION));
+}
+
+void GameInterface::EndOpeningTransition() {
+  if (!openingEnd.IsRunning()) return;
+  openingEnd.Stop();
+  play.HideTransition();
 }
 
 void GameInterface::ShowTransitionEnd() { play.ShowTransition("end"); }

@@ -17,7 +17,7 @@ void HopHint::OnStart() {
 
 void HopHint::OnUpdate() {
   const Main* main = Main::Instance();
-  const Hero* hero = main ? main->GetHero() : nullptr;
+  const Hero* hero = Hero::Of(main);
   if (hero && hero->CountJumps > 0) {
     main->GetGameSettings()->SetJumped();
     Retire();

@@ -60,4 +60,6 @@ platform::Node& PlayDisplay::ShowTransition(std::string_view trigger) {
   return node;
 }
 
+void PlayDisplay::HideTransition() { transition->GetNode().SetActive(false); }
+
 bool PlayDisplay::IsTransitionShowing() const { return transition->GetNode().ActiveInHierarchy(); }

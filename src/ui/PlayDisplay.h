@@ -37,6 +37,7 @@ class PlayDisplay {
   platform::Node& ShowMessage();
   /// Shows the transition and plays its clip `trigger` ("start" or "end").
   platform::Node& ShowTransition(std::string_view trigger);
+  void HideTransition();
   bool IsTransitionShowing() const;
 
  private:

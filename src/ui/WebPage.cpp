@@ -1,7 +1,5 @@
 #include "ui/WebPage.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -13,13 +11,6 @@ namespace {
 
 bool IsWebAddress(std::string_view address) {
   return address.starts_with("https://") || address.starts_with("http://");
-}
-
-/// In the browser, the site publishes the data folder's pages beside its own (web/WebPage.cmake), and a page opens
-/// by its path there. Such a path names no scheme: PageAddress escapes every colon.
-bool IsSitePage(std::string_view address) {
-  return platform::kInBrowser && !address.empty() && !address.starts_with('/') &&
-         address.find(':') == std::string_view::npos;
 }
 
 /// A file path as the path of a file:// address: every byte but the unreserved ones and the slashes escaped.
@@ -54,14 +45,8 @@ std::optional<std::string> PageAddress(std::string_view configured, const std::f
     platform::Log::Warning("No page \"" + std::string(configured) + "\" in the data folder " + dataFolder.string());
     return std::nullopt;
   }
+  // In the browser, the site publishes the data folder's pages beside its own (web/WebPage.cmake), and a page opens
+  // by its path there. Such a path names no scheme: every colon is escaped.
   if (platform::kInBrowser) return EscapedPath(fs::relative(page, folder).generic_string());
   return "file://" + EscapedPath(page.string());
-}
-
-void OpenInSystemBrowser(const std::string& address) {
-  if (!IsWebAddress(address) && !address.starts_with("file://") && !IsSitePage(address)) {
-    platform::Log::Warning("Not a web address: " + address);
-    return;
-  }
-  if (SDL_OpenURL(address.c_str()) != 0) platform::Log::Warning(std::string("Cannot open the page: ") + SDL_GetError());
 }

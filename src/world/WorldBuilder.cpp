@@ -59,7 +59,7 @@ void WorldBuilder<Base>::Advance(int length) {
 
 template <class Base>
 float WorldBuilder<Base>::LaidAhead() const {
-  const Hero* hero = TheMain().GetHero();
+  const Hero* hero = Hero::Of(&TheMain());
   return static_cast<float>(positionZ) - (hero ? hero->Position().z : 0.0f);
 }
 
@@ -123,7 +123,7 @@ void WorldBuilder<Base>::SpeedUpEvery(int count, int every) {
 
 template <class Base>
 void WorldBuilder<Base>::FinishSave() {
-  if (Hero* hero = TheMain().GetHero()) {
+  if (Hero* hero = Hero::Of(&TheMain())) {
     hero->CountContinues = 1;
     hero->CountContinuesVideo = 1;
   }
@@ -145,7 +145,7 @@ void WorldBuilder<Base>::ContinueAt(Platform* replaced, platform::Vec3 position,
   const auto piece = this->GetEngine().GetResources().LoadTemplate(RESTORE_PLATFORM_PATH);
   const platform::Node& replacement = LayPiece(*piece, position);
   if (auto* platform = replacement.GetComponent<Platform>()) platform->SetDayTheme(day);
-  if (Hero* hero = TheMain().GetHero()) hero->RestoreHero(position, isWatchedVideo);
+  if (Hero* hero = Hero::Of(&TheMain())) hero->RestoreHero(position, isWatchedVideo);
   if (CameraController* camera = Camera()) camera->RestoreCamera();
   if (IGameInterface* ui = TheMain().GetGameInterface()) ui->HideGameOverMenu();
   TheMain().SetState(Main::GameState::IDLE);

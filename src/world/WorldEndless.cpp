@@ -76,7 +76,7 @@ void WorldEndless::OnStart() {
 
 platform::Task WorldEndless::SlowUpdate() {
   for (;;) {
-    const Hero* hero = TheMain().GetHero();
+    const Hero* hero = Hero::Of(&TheMain());
     const float heroZ = hero ? hero->Position().z : 0.0f;
     if (static_cast<float>(positionZ) - heroZ <= DISTANCE_TO_CREATE) StartTask(CreateBlocks());
     co_await platform::Wait{TIME_SLOW_UPDATE};

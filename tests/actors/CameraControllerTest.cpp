@@ -27,7 +27,7 @@ class CameraControllerTest : public testing::Test {
   }
 
   Main& main() { return *Main::Instance(); }
-  Hero& hero() { return *main().GetHero(); }
+  Hero& hero() { return *Hero::Of(&main()); }
   CameraController& rig() { return *engine.CurrentScene().FindComponent<CameraController>(); }
 
   /// Puts the rig at (x, 12, z) and the hero `ahead` units in front of it.

@@ -34,7 +34,7 @@ class HeroTest : public testing::Test {
   }
 
   Main& main() { return *Main::Instance(); }
-  Hero& hero() { return *main().GetHero(); }
+  Hero& hero() { return *Hero::Of(&main()); }
   platform::RigidBody& body() { return *hero().GetRigidbody(); }
   platform::Scene& scene() { return engine.CurrentScene(); }
   Platform& platformNamed(const char* name) { return *scene().Root().Child(name)->GetComponent<Platform>(); }

@@ -46,7 +46,7 @@ TEST_P(LevelWalk, TheBotWalksTheLevelToItsSavePlatform) {
   for (int frame = 0; frame < rows * kSecondsPerRow / kFrame && !saved(); ++frame) {
     engine.Frame(kFrame);
     ASSERT_NE(Main::Instance()->State(), Main::GameState::GAME_OVER)
-        << "the hero dropped out at z = " << Main::Instance()->GetHero()->Position().z;
+        << "the hero dropped out at z = " << Hero::Of(Main::Instance())->Position().z;
   }
   EXPECT_TRUE(saved());
 }
@@ -91,7 +91,7 @@ TEST_P(BlockWalk, TheBotWalksTheBlockOntoTheNextPiece) {
   const float start = mutated ? 900.0f : 0.0f;
   const platform::Vec3 before{5, 0, start - World::PLATFORM_WIDTH};
   scene.Instantiate(*resources.LoadTemplate("platforms/platform_clear"), scene.Root()).SetPosition(before);
-  Main::Instance()->GetHero()->SetPosition({before.x, 2, before.z});
+  Hero::Of(Main::Instance())->SetPosition({before.x, 2, before.z});
   scene.Root().Child("CameraRig")->SetPosition({0, 35, before.z - 21});
   const auto piece = resources.LoadTemplate("blocks/Block_" + std::to_string(number));
   if (mutated) piece->Root().FindComponent("Block")->Set("IsMutated", true);
@@ -101,7 +101,7 @@ TEST_P(BlockWalk, TheBotWalksTheBlockOntoTheNextPiece) {
   platform::Node& next = scene.Instantiate(*resources.LoadTemplate("platforms/platform_clear"), scene.Root());
   next.SetPosition({0, 0, start + static_cast<float>(rows * World::PLATFORM_WIDTH)});
 
-  const Hero& hero = *Main::Instance()->GetHero();
+  const Hero& hero = *Hero::Of(Main::Instance());
   const auto arrived = [&] { return hero.IsGrounded && std::abs(hero.Position().z - next.Position().z) < 0.5f; };
   for (int frame = 0; frame < (rows + 2) * kSecondsPerRow / kFrame && !arrived(); ++frame) {
     engine.GetInput().BeginFrame();

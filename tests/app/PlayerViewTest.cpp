@@ -30,7 +30,7 @@ class PlayerViewTest : public testing::Test {
   }
   void Look() {
     view.Look(engine.CurrentScene().Root(), *engine.CurrentScene().FindComponent<platform::Camera>(),
-              Main::Instance()->GetHero()->Position().z, kLaneTop);
+              Hero::Of(Main::Instance())->Position().z, kLaneTop);
   }
   std::vector<PlatformMove*> Movers() {
     std::vector<PlatformMove*> movers;

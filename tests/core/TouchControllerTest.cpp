@@ -33,7 +33,7 @@ class InputStage {
     engine.Frame(kFrame);
   }
 
-  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() { return *Hero::Of(Main::Instance()); }
   platform::Input& Input() { return engine.GetInput(); }
 
   /// Lands the hero (grounded, at rest) so that the next jump shows.

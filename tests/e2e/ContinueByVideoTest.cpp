@@ -60,7 +60,7 @@ class ContinueByVideoTest : public testing::Test, protected e2e::GameScene {
 
   platform::Engine& engine() { return GetEngine(); }
   LocalAds& ads() { return *engine().FindService<LocalAds>(); }
-  Hero& hero() { return *GetMain().GetHero(); }
+  Hero& hero() { return *Hero::Of(&GetMain()); }
 
   platform::Vec3 lastStood;
 };

@@ -24,7 +24,7 @@ class GameTrialTest : public testing::Test, protected e2e::GameScene {
   void SetUp() override { Start("GameTrial"); }
 
   GameJumper& Jumper() { return *GetEngine().CurrentScene().FindComponent<GameJumper>(); }
-  Hero& GetHero() { return *GetMain().GetHero(); }
+  Hero& GetHero() { return *Hero::Of(&GetMain()); }
 
   /// Once the hero stands, one hop to the right, whatever the lane does there, and no touch after it until the
   /// hero is out of view.

@@ -20,7 +20,7 @@ constexpr const char* kMenuGameOver = "MenuGameOver";
 
 class ModalPanelsTest : public testing::Test, protected e2e::GameScene {
  protected:
-  Hero& hero() { return *GetMain().GetHero(); }
+  Hero& hero() { return *Hero::Of(&GetMain()); }
   bool IsShown(const char* menu) { return Overlay(menu).ActiveInHierarchy(); }
 
   /// A point of a row between its icon (on the left) and its caption.

@@ -2,7 +2,10 @@
 // button does when no panel is open; a game pad's start button pauses and resumes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameScene.h"
+#include "app/FocusPause.h"
 #include "platform/input/InputEvents.h"
 
 namespace {
@@ -83,5 +86,38 @@ TEST_F(PauseKeyTest, EscapeAndThePadsBackButtonCloseThePanelOnTopInTurn) {
     EXPECT_EQ(GetEngine().CurrentScene().Name(), "Game") << "the scene menu does not go back";
   }
 }
+
+// The opening transition takes taps while it plays, but not keys: a key can start a run under it, and the focus
+// going away then pauses the run, which stops the game's time and with it the transition's own end. The pause menu
+// must not be left under it for good: Escape and a tap on Continue each resume the run.
+class PausedUnderTheOpeningTest : public PauseKeyTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void Resume() {
+    if (GetParam() == std::string("Escape")) {
+      Press(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+    } else {
+      Tap("MenuPause/PanelResume/ButtonResume");
+    }
+  }
+};
+
+TEST_P(PausedUnderTheOpeningTest, TheRunCanBeResumed) {
+  GetEngine().LoadScene("Game");
+  // Pressed again and again: the hero hops once it has landed on its first platform.
+  for (int press = 0; press < 10 && State() == GameState::IDLE; ++press) {
+    Press(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+  }
+  ASSERT_EQ(State(), GameState::RESUME) << "the key did not start the run";
+  ASSERT_TRUE(Overlay("Transition").ActiveInHierarchy()) << "the opening transition is over already";
+  app::PauseOnFocusLoss(GetEngine());
+  ASSERT_EQ(State(), GameState::PAUSED);
+  Frames(60);
+  Resume();
+  EXPECT_EQ(State(), GameState::RESUME);
+  EXPECT_FALSE(IsPauseMenuShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(By, PausedUnderTheOpeningTest, testing::Values("Escape", "TapOnContinue"),
+                         [](const testing::TestParamInfo<const char*>& info) { return info.param; });
 
 }  // namespace

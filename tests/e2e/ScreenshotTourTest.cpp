@@ -110,7 +110,7 @@ class ScreenshotTourTest : public testing::Test {
     return Find(path).GetComponent<platform::Text>()->GetText();
   }
   GameState State() const { return Main::Instance()->State(); }
-  Hero& GetHero() const { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() const { return *Hero::Of(Main::Instance()); }
 
   /// A touch that goes down and comes up at one point, in screen pixels from the bottom left.
   void Touch(ScreenPoint point) {

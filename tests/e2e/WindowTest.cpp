@@ -2,10 +2,12 @@
 // and looked at through the display's own framebuffer. Needs Xvfb and xdotool; skipped where they are missing or
 // cannot start. The pictures stay in the folder named by HOPWAY_SCREENSHOT_DIR when it is set.
 //
-// Nothing here races the clock. The game is waited for by what it shows. Where a step must land in one frame with
-// the next (a quick key press and the focus going away), the game is stopped (SIGSTOP) while xdotool queues the
-// events, so that it takes them in together when it goes on; and a run is only ever left waiting in a state that
-// cannot end by itself (the main menu, the settings, a pause).
+// Nothing here races the clock. The game is waited for by what it shows, where the window is at that moment. Where a
+// step must land in one frame with the next (a quick key press and the focus going away), the game is stopped
+// (SIGSTOP, and waited for until it is) while xdotool queues the events, so that it takes them in together when it
+// goes on; a run is only ever left waiting in a state that cannot end by itself (the main menu, the settings, a
+// pause); and where the game moves on by itself after a step (a resumed run may be lost at once), either outcome
+// passes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -180,8 +182,13 @@ class GameProcess {
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
-  /// Stops the game where it is: events sent to it now wait, and it takes them in together when it goes on.
-  void Freeze() const { ::kill(pid_, SIGSTOP); }
+  /// Stops the game where it is, and returns once it has stopped: events sent to it now wait, and it takes them in
+  /// together when it goes on.
+  void Freeze() const {
+    ::kill(pid_, SIGSTOP);
+    int status = 0;
+    ::waitpid(pid_, &status, WUNTRACED);
+  }
   void Thaw() const { ::kill(pid_, SIGCONT); }
   /// Asks the game to quit (SDL turns the signal into a close of the window), lets it go on if frozen, and waits
   /// for its end; its exit code and standard output.
@@ -348,8 +355,12 @@ class WindowTest : public testing::Test {
     return true;
   }
   /// The opening transition has faded: the sky shows bright at the top, so that the hero stands on its platform.
-  [[nodiscard]] bool WaitForTheMenu() const {
-    return WaitUntil([&] { return ColourAt(layout.sky).Brightness() >= 520; });
+  /// Looked for where the window is each time, as a window that leaves fullscreen may still be on its way there.
+  [[nodiscard]] bool WaitForTheMenu() {
+    return WaitUntil([&] {
+      ReadGeometry();
+      return ColourAt(layout.sky).Brightness() >= 520;
+    });
   }
   /// Keeps a picture of the window, or of the whole screen, to be looked at.
   void Keep(const std::string& name, bool wholeScreen = false) const {
@@ -433,11 +444,14 @@ TEST_F(WindowTest, AQuickKeyPressHopsTheRunPausesWhenTheFocusGoesAndEscapeResume
   game->Thaw();
   ASSERT_TRUE(WaitUntil(dimmed)) << "the run did not pause";
   Keep("window-paused-when-the-focus-went");
+  const int paused = ColourAt(layout.sky).Brightness();
 
-  // The paused game waits for the player: nothing hurries the key.
+  // The paused game waits for the player: nothing hurries the key. Once resumed, the run may be lost before the
+  // screen is looked at again; the game-over menu dims the sky less than the pause menu does (by 60-odd, of 260).
   FocusTheGame();
   Xdotool("key Escape");
-  ASSERT_TRUE(WaitUntil([&] { return !dimmed(); })) << "Escape did not resume the run";
+  ASSERT_TRUE(WaitUntil([&] { return ColourAt(layout.sky).Brightness() > paused + 30; }))
+      << "Escape did not resume the run";
   const e2e::Result result = game->Finish();
   EXPECT_EQ(result.exitCode, 0);
   // Running again, the run may have been lost by the time the game quits, but it is no longer paused.
@@ -488,9 +502,9 @@ TEST_P(FullscreenTest, FullscreenFillsTheScreenAndF11GivesTheWindowBack) {
   FocusTheGame();
   Xdotool("key --window " + window + " F11");
   ASSERT_TRUE(WaitForGeometry([&] { return !CoversTheScreen(); }));
+  ASSERT_TRUE(WaitForTheMenu());  // and the window where it settled
   EXPECT_EQ(width * 16, height * 9) << width << " x " << height;
   EXPECT_LT(height, screen.height);
-  ASSERT_TRUE(WaitForTheMenu());
 
   Xdotool("key --window " + window + " F11");
   ASSERT_TRUE(WaitForGeometry([&] { return CoversTheScreen(); })) << width << " x " << height;

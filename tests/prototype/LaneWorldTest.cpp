@@ -28,7 +28,7 @@ class LaneWorldTest : public testing::Test {
 
   LaneWorld& World() { return static_cast<LaneWorld&>(*Main::Instance()->GetWorldController()); }
   CameraController& Camera() { return *engine.CurrentScene().FindComponent<CameraController>(); }
-  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() { return *Hero::Of(Main::Instance()); }
   platform::Node& Lane() { return *engine.CurrentScene().Root().Child("Lane"); }
   Platform& LanePlatform(std::size_t index) { return *Lane().ChildAt(index).GetComponent<Platform>(); }
   std::string ScoreLine() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/Main.h"
 #include "core/WorldController.h"
 #include "game/GameComponents.h"
+#include "platform/WebPages.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -55,7 +57,7 @@ struct FakeWorld : WorldController {
   void UpdateScore(Platform*) override {}
   void RestoreLastPosition(bool isWatchedVideo) override {
     restores.push_back(isWatchedVideo);
-    Main::Instance()->GetHero()->RestoreHero({}, isWatchedVideo);
+    Hero::Of(Main::Instance())->RestoreHero({}, isWatchedVideo);
     Main::Instance()->GetGameInterface()->HideGameOverMenu();
     Main::Instance()->SetState(Main::GameState::IDLE);
   }
@@ -78,6 +80,13 @@ inline constexpr const char* OVERLAY = "Interface/ScreenOverlay/";
 /// The interface test scene: Main with a fake world and fake ads, a hero, and the game's interface tree, on a
 /// 1080 × 1920 screen, driven at 60 frames per second. Nothing is loaded until Start, so a test can store settings
 /// first.
+/// The engine's web pages, kept instead of opened.
+struct RecordedPages : platform::WebPages {
+  explicit RecordedPages(std::vector<std::string>& opened) : opened(opened) {}
+  void Open(const std::string& address) override { opened.push_back(address); }
+  std::vector<std::string>& opened;
+};
+
 class InterfaceTest : public testing::Test {
  protected:
   static constexpr std::int64_t kStartTime = 1'000'000;
@@ -87,6 +96,7 @@ class InterfaceTest : public testing::Test {
     fixture.GetRegistry().Add<FakeWorld>("FakeWorld");
     fixture.GetRegistry().Add<FakeAds>("FakeAds");
     engine.SetScreenSize(1080, 1920);
+    engine.AddService(std::make_unique<RecordedPages>(openedPages));
   }
 
   /// Loads the test scene, or loads it again (a fresh interface, Main and hero) when one is loaded already, and lets
@@ -97,7 +107,6 @@ class InterfaceTest : public testing::Test {
     engine.LoadScene("InterfaceTest");
     if (isReload) Frame();  // the new scene comes at the end of this frame
     Ui().SetClock([this] { return now; });
-    Ui().SetWebPageOpener([this](const std::string& address) { openedPages.push_back(address); });
     Frame();
     if (waitForOpening) Run(static_cast<float>(GameInterface::TIME_TRANSITION));
   }
@@ -135,7 +144,7 @@ class InterfaceTest : public testing::Test {
   GameInterface& Ui() { return *engine.CurrentScene().FindComponent<GameInterface>(); }
   Main& GetMain() { return *Main::Instance(); }
   Main::GameState State() { return GetMain().State(); }
-  Hero& GetHero() { return *GetMain().GetHero(); }
+  Hero& GetHero() { return *Hero::Of(&GetMain()); }
   FakeWorld& World() { return *engine.CurrentScene().FindComponent<FakeWorld>(); }
   FakeAds& Ads() { return *engine.CurrentScene().FindComponent<FakeAds>(); }
   /// The stored settings, read the way the next scene would read them.

@@ -14,13 +14,6 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(WebPage, OnlyWebAndFileAddressesAreHandedToTheBrowser) {
-  platform::testing::LogCapture log;
-  for (const char* address : {"javascript:alert(1)", "; rm -rf ~", "", "privacy.html"}) OpenInSystemBrowser(address);
-  ASSERT_EQ(log.Lines().size(), 4u);
-  for (const auto& line : log.Lines()) EXPECT_TRUE(line.text.starts_with("Not a web address")) << line.text;
-}
-
 // The configured page is a web address or a page of the game's own data; nothing else is ever opened.
 TEST(WebPage, APageAddressIsAWebAddressOrAPageInTheDataFolder) {
   platform::testing::TempDirectory root;

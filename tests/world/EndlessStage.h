@@ -64,7 +64,7 @@ class EndlessStage {
   GameSettings Settings() { return GameSettings(fixture.Store()); }
   platform::Scene& GetScene() { return Main::Instance()->GetNode().GetScene(); }
   WorldEndless& GetWorld() { return static_cast<WorldEndless&>(*Main::Instance()->GetWorldController()); }
-  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() { return *Hero::Of(Main::Instance()); }
   CameraController& Camera() { return static_cast<CameraController&>(*Main::Instance()->GetCamera()); }
   RecordingInterface& Interface() { return *GetScene().FindComponent<RecordingInterface>(); }
   /// Pool block `index`, in scene order.

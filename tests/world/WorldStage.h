@@ -96,7 +96,7 @@ class WorldStage {
   T& Builder() {
     return *GetScene().FindComponent<T>();
   }
-  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() { return *Hero::Of(Main::Instance()); }
   CameraController& Camera() { return static_cast<CameraController&>(*Main::Instance()->GetCamera()); }
   RecordingInterface& Interface() { return *GetScene().FindComponent<RecordingInterface>(); }
 

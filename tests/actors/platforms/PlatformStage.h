@@ -46,7 +46,7 @@ class PlatformStage {
 
   platform::Engine& Engine() { return fixture.GetEngine(); }
   platform::Scene& Scene() { return scene; }
-  Hero& GetHero() { return *Main::Instance()->GetHero(); }
+  Hero& GetHero() { return *Hero::Of(Main::Instance()); }
   RecordingWorld& World() { return *scene.FindComponent<RecordingWorld>(); }
   platform::Node& CameraNode() { return *scene.Root().Child("Camera"); }
 
