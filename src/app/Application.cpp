@@ -25,7 +25,7 @@
 #include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
-#include "platform/WebPages.h"
+#include "platform/window/WebPages.h"
 #include "platform/window/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"

@@ -15,7 +15,7 @@
 #include "core/Main.h"
 #include "core/WorldController.h"
 #include "game/GameComponents.h"
-#include "platform/WebPages.h"
+#include "platform/window/WebPages.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/WebPages.h"
 #include "platform/settings/LogCapture.h"
+#include "platform/window/WebPages.h"
 
 namespace {
 

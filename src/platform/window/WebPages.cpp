@@ -1,4 +1,4 @@
-#include "platform/WebPages.h"
+#include "platform/window/WebPages.h"
 
 #include <SDL.h>
 
