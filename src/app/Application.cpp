@@ -25,7 +25,6 @@
 #include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
-#include "platform/window/WebPages.h"
 #include "platform/window/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/scene/LoadError.h"
@@ -33,6 +32,7 @@
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SaveLock.h"
+#include "platform/window/WebPages.h"
 
 namespace app {
 namespace {

@@ -15,9 +15,9 @@
 #include "core/Main.h"
 #include "core/WorldController.h"
 #include "game/GameComponents.h"
-#include "platform/window/WebPages.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/WebPages.h"
 #include "support/EngineFixture.h"
 #include "ui/GameInterface.h"
 

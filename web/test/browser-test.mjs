@@ -14,7 +14,7 @@
 // and their medians; with --kbits, over a network of K kbit/s each way and 40 ms of latency. Chromium is the one on PATH, or HOPWAY_CHROMIUM. Where it cannot start, the test says so and
 // passes: it is skipped, not failed. Prints "N passed, N failed".
 import { createServer } from "node:http";
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -161,6 +161,7 @@ function recordPhoneServices() {
   window.hopwayAsked = asked;
   Object.defineProperty(Navigator.prototype, "vibrate", { configurable: true, value: (pattern) => {
     asked.vibrations.push(pattern);
+    console.log(`navigator.vibrate(${pattern})`);
     return true;
   } });
   Object.defineProperty(Navigator.prototype, "wakeLock", { configurable: true, get: () => ({
@@ -181,6 +182,9 @@ function recordPhoneServices() {
     return Promise.resolve();
   };
 }
+
+/** The line the page's stand-in for the vibrator says for each vibration asked. */
+const isVibration = (line) => line.startsWith("navigator.vibrate(");
 
 /** How many screen wake locks the page holds now. */
 const heldWakeLocks = (page) => page.evaluate(() => hopwayAsked.wakeLocks.filter((lock) => !lock.released).length);
@@ -221,6 +225,19 @@ function workerReady(page) {
     await navigator.serviceWorker.ready;
     return (await caches.keys()).filter((name) => name.startsWith("hopway-"));
   });
+}
+
+/** In a page: waits until a new build of the service worker has installed beside the one serving the page. */
+async function newBuildWaiting() {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (registration.waiting) return;
+  const worker = registration.installing ??
+      await new Promise((found) => registration.addEventListener("updatefound", () => found(registration.installing),
+                                                                 { once: true }));
+  await new Promise((installed, failed) => worker.addEventListener("statechange", () => {
+    if (worker.state === "installed") installed();
+    if (worker.state === "redundant") failed(new Error("the new build's service worker did not install"));
+  }));
 }
 
 /** Waits for the page to draw `count` frames: the game runs one frame in each. */
@@ -433,6 +450,10 @@ async function run(browser) {
   await check("a new build is taken whole at the next start, never mixed with the one before", async () => {
     const copy = mkdtempSync(join(tmpdir(), "hopway-site-"));
     cpSync(site, copy, { recursive: true });
+    // The first build was published an hour ago: the server's file times, to the second, tell the two builds apart
+    // however soon the second follows.
+    const published = new Date(Date.now() - 3_600_000);
+    for (const name of readdirSync(copy, { recursive: true })) utimesSync(join(copy, name), published, published);
     const server = await serve(copy);
     // Which build the page's two scripts came from: none marks the first, "B" the second.
     const builds = (page) => page.evaluate(() => [document.querySelector("meta[name=hopway-build]")?.content ?? "A",
@@ -440,18 +461,17 @@ async function run(browser) {
     try {
       const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 }, "?seed=1", { at: originOf(server) });
       const [before] = await workerReady(page);
-      await reload(page);
       // The second build: another page and another game script, and the service worker made for them.
       const index = join(copy, "index.html");
       writeFileSync(index, readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="hopway-build" content="B">'));
       writeFileSync(join(copy, "hopway.js"), readFileSync(join(copy, "hopway.js"), "utf8") +
                     '\nglobalThis.hopwayScriptBuild = "B";\n');
       execFileSync("python3", [join(kRepository, "web", "make-service-worker"), copy]);
-      // This start still runs the first build, whole, while the browser fetches the second beside it.
+      // This start, the first the worker serves, still runs the first build, whole, and asks for the second, which
+      // the browser fetches beside it.
       await reload(page);
       if (await builds(page) !== "A A") throw new Error(`the start after the update runs ${await builds(page)}`);
-      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting,
-                                 { timeout: kLineTimeout, polling: 200 });
+      await page.evaluate(newBuildWaiting);
       await reload(page);
       await page.waitForLine((line) => line === "A new build of the game takes over");
       await page.waitForLine(firstFrame, page.lines.lastIndexOf("A new build of the game takes over"));
@@ -466,19 +486,21 @@ async function run(browser) {
   });
 
   await check("a landing on a falling platform vibrates with vibration on, and not with it off", async () => {
-    // The same endless run of the bot twice, as long in frames each time; its lane holds falling platforms. The bot
-    // plays on a save of its own ("buzz").
+    // The bot plays a level with falling platforms on a save of its own ("buzz"). A level's lane is laid as
+    // written, so the run lands on them however fast the page draws, and has met them all once the level is
+    // through. With vibration on the run goes to the first vibration, with it off through the level.
     const asked = {};
     for (const vibration of ["1", "0"]) {
-      const storage = { "hopway@buzz:KEY_INFINITE": "1", "hopway@buzz:KEY_LEVEL": "20",
-                        "hopway@buzz:KEY_VIBRATION": vibration };
-      const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 },
-                               `?seed=1&autoplay=1&settings=buzz&frames=${kVibrationFrames}`, { storage, record: true });
-      const end = summary(await page.waitForLine(isSummary((s) => s.frames >= kVibrationFrames)));
+      const storage = { "hopway@buzz:KEY_LEVEL": String(kFallingLevel), "hopway@buzz:KEY_VIBRATION": vibration };
+      const page = await start(browser, { ...kPhone, deviceScaleFactor: 1 }, "?seed=1&autoplay=1&settings=buzz",
+                               { storage, record: true });
+      const ended = isSummary((s) => s.level > kFallingLevel || s.state === "GAME_OVER");
+      const end = await page.waitForLine((line) => ended(line) || (vibration === "1" && isVibration(line)));
       asked[vibration] = await page.evaluate(() => hopwayAsked.vibrations);
-      console.log(`  vibration ${vibration === "1" ? "on" : "off"}: score ${end.score}, ` +
-                  `navigator.vibrate(${asked[vibration].join("), (") || ""}) asked ${asked[vibration].length} times`);
+      console.log(`  vibration ${vibration === "1" ? "on" : "off"}: ${end}; ` +
+                  `navigator.vibrate(${asked[vibration].join("), (")}) asked ${asked[vibration].length} times`);
       await page.context.close();
+      if (summary(end)?.state === "GAME_OVER") throw new Error(`the bot fell in level ${kFallingLevel}: ${end}`);
     }
     if (!asked["1"].length || asked["1"].some((milliseconds) => milliseconds !== 40)) {
       throw new Error(`with vibration on the landings asked ${JSON.stringify(asked["1"])}`);
@@ -574,8 +596,10 @@ async function run(browser) {
   });
 }
 
-// The bot's endless run of seed 1 lands on a falling platform within this many frames.
+// How long the bot's endless run goes on a page without service workers, vibration or wake locks.
 const kVibrationFrames = 300;
+// The first level whose lane holds falling platforms (content/levels.txt).
+const kFallingLevel = 6;
 // The most pixels the page gives the canvas's drawing buffer, whatever the pixel ratio (web/canvas-pixels.js).
 const kMaxCanvasPixels = 1920 * 1080;
 
