@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/EngineComponents.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/settings/MemorySettingsStore.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace {

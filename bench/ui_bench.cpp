@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,8 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Visibility.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 // One visibility pass over a level-sized scene: platforms in blocks of ten along the lanes, a quarter of them

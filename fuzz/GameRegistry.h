@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/GameComponents.h"
-#include "platform/EngineComponents.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 
 /// Every component type the game's files may name, as the game registers them: made once for the whole fuzz run.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "GameRegistry.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Template.h"

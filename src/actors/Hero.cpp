@@ -4,7 +4,7 @@
 #include "core/AudioController.h"
 #include "core/ColorUtils.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/TrailRenderer.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

@@ -8,9 +8,9 @@
 #include "actors/SpecialLook.h"
 #include "core/AudioController.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Animator.h"
 
 using platform::Vec3;

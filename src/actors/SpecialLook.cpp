@@ -2,7 +2,7 @@
 
 #include "actors/BaseObjectScene.h"
 #include "core/ColorUtils.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Node.h"
 

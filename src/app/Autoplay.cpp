@@ -5,7 +5,7 @@
 #include "actors/Hero.h"
 #include "actors/LandingPlatform.h"
 #include "app/PlayedGame.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/RigidBody.h"
 #include "world/World.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

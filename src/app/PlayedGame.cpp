@@ -2,7 +2,7 @@
 
 #include "actors/Hero.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "ui/GameInterface.h"
 #include "world/World.h"
 

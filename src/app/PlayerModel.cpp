@@ -8,7 +8,7 @@
 #include "actors/Platform.h"
 #include "app/PlayedGame.h"
 #include "core/GameSettings.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "world/World.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/TextRaster.h"
 
 namespace app {
@@ -18,7 +18,7 @@ float UnitOf(platform::PixelSize screen) { return static_cast<float>(std::min(sc
 
 }  // namespace
 
-bool SaveNotice::OnFrameStart(platform::Engine&, float realSeconds) {
+bool SaveNotice::OnFrameStart(platform::SceneHost&, float realSeconds) {
   sinceRetry_ += realSeconds;
   if (sinceRetry_ >= kRetrySeconds) {
     sinceRetry_ = 0;

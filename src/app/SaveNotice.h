@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -19,7 +19,7 @@ class SaveNotice final : public platform::EngineService {
 
   explicit SaveNotice(platform::SettingsStore& store) : store_(store) {}
 
-  bool OnFrameStart(platform::Engine& engine, float realSeconds) override;
+  bool OnFrameStart(platform::SceneHost& engine, float realSeconds) override;
   void DrawOverlay(platform::PixelSize screen, std::vector<platform::UiQuad>& quads) override;
 
   /// The line is on show.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/gl/DrawCounter.h"
 
 namespace app {

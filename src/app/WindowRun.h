@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/FrameTimes.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ProgramCache.h"
 #include "platform/window/Window.h"

@@ -1,8 +1,8 @@
 #include "core/AdsController.h"
 
 #include "core/Main.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 
 void AdsController::Describe(platform::Fields<AdsController>& fields) {
   fields.Field("gameId", &AdsController::gameId);

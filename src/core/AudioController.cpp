@@ -1,7 +1,7 @@
 #include "core/AudioController.h"
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 
 void AudioController::Describe(platform::Fields<AudioController>& fields) {
   fields.Field("platformDafeultClip", &AudioController::platformDafeultClip)

@@ -2,7 +2,7 @@
 
 #include "core/IHero.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 IHero* InputController::SceneHero() {
   Main* main = Main::Instance();

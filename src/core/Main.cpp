@@ -5,8 +5,9 @@
 #include "core/AudioController.h"
 #include "core/IGameStateListener.h"
 #include "core/InputController.h"
-#include "platform/Engine.h"
-#include "platform/ScreenWake.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/window/ScreenWake.h"
 
 Main* Main::instance_ = nullptr;
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/IHero.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {

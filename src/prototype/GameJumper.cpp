@@ -4,7 +4,7 @@
 #include "actors/Hero.h"
 #include "core/IGameInterface.h"
 #include "core/WorldController.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void GameJumper::Describe(platform::Fields<GameJumper>& fields) {
   fields.Field("hero", &GameJumper::hero)

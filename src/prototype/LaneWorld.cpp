@@ -7,7 +7,7 @@
 #include "actors/Platform.h"
 #include "core/IGameInterface.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "prototype/LevelCreator.h"

@@ -3,7 +3,7 @@
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

@@ -1,8 +1,8 @@
 #include "ui/Menu.h"
 
 #include "core/GameSettings.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/LoadError.h"
 
 void Menu::loadAdventure() { LoadByName("Game"); }

@@ -2,7 +2,7 @@
 
 #include "actors/Platform.h"
 #include "actors/PlatformMove.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"

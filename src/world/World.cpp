@@ -1,7 +1,7 @@
 #include "world/World.h"
 
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "world/Level.h"
 
 namespace {

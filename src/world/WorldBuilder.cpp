@@ -8,7 +8,7 @@
 #include "actors/Platform.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "world/Block.h"

@@ -4,7 +4,7 @@
 
 #include "actors/Platform.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Log.h"
 #include "platform/resources/AsyncOperation.h"
 #include "platform/scene/Node.h"

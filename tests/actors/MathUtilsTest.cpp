@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/MathUtils.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/SaveNotice.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/settings/MemorySettingsStore.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Main.h"
 #include "game/GameComponents.h"
-#include "platform/Engine.h"
-#include "platform/EngineComponents.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/settings/LogCapture.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/settings/TempDirectory.h"

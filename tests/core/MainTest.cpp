@@ -3,7 +3,8 @@
 
 #include "core/Main.h"
 #include "game/GameComponents.h"
-#include "platform/ScreenWake.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/window/ScreenWake.h"
 #include "support/EngineFixture.h"
 #include "support/GameFakes.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/Main.h"
 #include "game/GameComponents.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 

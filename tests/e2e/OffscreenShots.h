@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/ui/UiDrawList.h"

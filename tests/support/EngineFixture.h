@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/EngineComponents.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace testing_support {

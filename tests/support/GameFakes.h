@@ -8,7 +8,7 @@
 #include "core/IGameStateListener.h"
 #include "core/Main.h"
 #include "core/WorldController.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace testing_support {

@@ -29,7 +29,7 @@ CLEAN = {
 }
 
 
-def run(files, exceptions=None):
+def run(files, exceptions=None, layers=LAYERS):
     """(status, standard output, standard error) of the check on a tree of `files`."""
     with tempfile.TemporaryDirectory() as folder:
         src = pathlib.Path(folder)
@@ -38,7 +38,7 @@ def run(files, exceptions=None):
             (src / path).write_text(text)
         out, err = io.StringIO(), io.StringIO()
         with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
-            status = include_graph.check(src, LAYERS, exceptions or {})
+            status = include_graph.check(src, layers, exceptions or {})
         return status, out.getvalue(), err.getvalue()
 
 
@@ -68,6 +68,26 @@ class IncludeGraphTest(unittest.TestCase):
                 self.assertEqual(status, 1)
                 for message in messages:
                     self.assertIn(message, err)
+
+    def test_a_folder_split_into_layers_names_each_of_its_folders(self):
+        layers = [["base"], ["base/low"], ["base/high", "base/high/deep"], ["top"]]
+        tree = {"base/Thing.h": "", "base/low/Low.h": "#include \"base/Thing.h\"\n",
+                "base/high/High.h": "#include \"base/low/Low.h\"\n", "base/high/deep/Deep.h": "",
+                "top/Top.cpp": "#include \"base/high/High.h\"\n"}
+        cases = [
+            ("layered", {}, 0, ""),
+            ("a sub-layer including one above it", {"base/low/Up.cpp": "#include \"base/high/High.h\"\n"}, 1,
+             "base/low -> base/high: base/high is above base/low"),
+            ("the split folder's own files including a sub-layer", {"base/Up.cpp": "#include \"base/low/Low.h\"\n"}, 1,
+             "base -> base/low: base/low is above base"),
+            ("a folder of the split folder in no layer", {"base/stray/Lost.cpp": "#include \"base/Thing.h\"\n"}, 1,
+             "folder base/stray is in no layer"),
+        ]
+        for name, extra, expected, message in cases:
+            with self.subTest(name):
+                status, _, err = run({**tree, **extra}, layers=layers)
+                self.assertEqual(status, expected)
+                self.assertIn(message, err)
 
     def test_a_known_exception_is_listed_and_passes(self):
         status, out, err = run({**CLEAN, "base/Up.cpp": "#include \"top/Top.cpp\"\n"}, {("base", "top"): "on its way"})

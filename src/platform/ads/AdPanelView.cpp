@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/ads/LocalAds.h"
 
 namespace platform {

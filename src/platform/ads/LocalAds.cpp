@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ void LocalAds::End(AdResult result) {
   if (FinishCallback onFinish = std::exchange(onFinish_, {})) onFinish(result);
 }
 
-bool LocalAds::OnFrameStart(Engine& engine, float realSeconds) {
+bool LocalAds::OnFrameStart(SceneHost& engine, float realSeconds) {
   const bool covered = CoversGame();
   panelView_.HandleTouches(engine.GetInput(), *this, engine.ScreenSize());
   Update(realSeconds);

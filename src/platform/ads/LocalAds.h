@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/EngineService.h"
 #include "platform/ads/AdPanelView.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/scene/EngineService.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ class LocalAds final : public AdsSdk, public EngineService {
   /// At the start of every frame: while an ad covers the game, the game's frames and timers hold, the frame in
   /// which the ad ends too, so that the click that closed it does not reach the game. The panel reads the frame's
   /// touches, then the placements load and the ad on show counts down (Update).
-  bool OnFrameStart(Engine& engine, float realSeconds) override;
+  bool OnFrameStart(SceneHost& engine, float realSeconds) override;
   /// The panel of the ad on show, over everything.
   void DrawOverlay(PixelSize screen, std::vector<UiQuad>& quads) override;
 

@@ -1,9 +1,10 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
-void AudioListener::OnCreate() { GetEngine().GetAudio().AddListener(*this); }
+void AudioListener::OnCreate() { Host().GetAudio().AddListener(*this); }
 
 }  // namespace platform

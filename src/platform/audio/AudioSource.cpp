@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
@@ -9,7 +10,7 @@ void AudioSource::Describe(Fields<AudioSource>& fields) {
 }
 
 const std::shared_ptr<const AudioClip>& AudioSource::Clip() const {
-  if (!clipPath_.empty()) clip_ = GetEngine().GetAudio().LoadClip(std::exchange(clipPath_, {}));
+  if (!clipPath_.empty()) clip_ = Host().GetAudio().LoadClip(std::exchange(clipPath_, {}));
   return clip_;
 }
 
@@ -19,24 +20,24 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
 }
 
-void AudioSource::SetClip(std::string_view resourcePath) { SetClip(GetEngine().GetAudio().LoadClip(resourcePath)); }
+void AudioSource::SetClip(std::string_view resourcePath) { SetClip(Host().GetAudio().LoadClip(resourcePath)); }
 
 void AudioSource::Play() {
   Stop();
-  if (Clip() && CanPlay()) voice_ = GetEngine().GetAudio().Play(clip_, pitch_, false);
+  if (Clip() && CanPlay()) voice_ = Host().GetAudio().Play(clip_, pitch_, false);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip) {
-  if (clip && CanPlay()) GetEngine().GetAudio().Play(clip, pitch_, true);
+  if (clip && CanPlay()) Host().GetAudio().Play(clip, pitch_, true);
 }
 
 void AudioSource::Stop() {
   if (voice_.serial == 0) return;
-  GetEngine().GetAudio().Stop(voice_);
+  Host().GetAudio().Stop(voice_);
   voice_ = {};
 }
 
-bool AudioSource::IsPlaying() const { return GetEngine().GetAudio().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const { return Host().GetAudio().IsPlaying(voice_); }
 
 void AudioSource::OnCreate() { Clip(); }
 

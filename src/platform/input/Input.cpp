@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -46,7 +46,7 @@ float StickValue(Sint16 raw) {
 
 }  // namespace
 
-Input::Input(const Engine& engine) : engine_(engine) {}
+Input::Input(const SceneHost& engine) : engine_(engine) {}
 
 Input::~Input() = default;
 

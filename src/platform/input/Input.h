@@ -20,7 +20,7 @@ struct _SDL_GameController;
 
 namespace platform {
 
-class Engine;
+class SceneHost;
 
 /// Touches (the mouse's left button standing in for one finger), the virtual axis "Horizontal" (arrow keys, A and
 /// D, a game pad's d-pad or left stick) and the virtual buttons "Back" (Escape, a phone's back key, a game pad's
@@ -49,7 +49,7 @@ class Input {
   static constexpr float kStickDeadZone = 0.25f;
 
   /// Finger positions are mapped onto the engine's screen size.
-  explicit Input(const Engine& engine);
+  explicit Input(const SceneHost& engine);
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -111,7 +111,7 @@ class Input {
   /// Reports a name of no axis or button once; false.
   bool ReportUnknown(std::string_view kind, std::string_view name) const;
 
-  const Engine& engine_;
+  const SceneHost& engine_;
   std::vector<Change> queue_;
   TouchTracker touches_;
   VirtualAxis horizontal_;

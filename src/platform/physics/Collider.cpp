@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {

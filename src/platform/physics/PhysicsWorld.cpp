@@ -8,7 +8,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/BoundsTree.h"
+#include "platform/geometry/BoundsTree.h"
 #include "platform/scene/MoveLog.h"
 #include "platform/scene/Node.h"
 

@@ -6,6 +6,7 @@
 #include "platform/Vec3.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/scene/Handle.h"
+#include "platform/scene/SceneSystem.h"
 
 namespace platform {
 
@@ -20,10 +21,10 @@ struct Pose;
 /// node moved, deactivated or rescaled, a collider disabled, a body made kinematic) is taken up at the next step.
 /// A step looks only at the static colliders that changed, as the scene's move log tells, and Bullet holds only
 /// the static colliders a moving body may reach in the step: the others wait in a tree of their own.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneSystem {
  public:
   explicit PhysicsWorld(MoveLog& moves);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {

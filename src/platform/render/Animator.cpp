@@ -1,6 +1,8 @@
 #include "platform/render/Animator.h"
 
-#include "platform/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 namespace {
@@ -55,7 +57,7 @@ void Animator::OnCreate() {
 }
 
 void Animator::LoadController() {
-  clips_ = controller_.empty() ? nullptr : AnimationController::Load(GetEngine().GetResources(), controller_);
+  clips_ = controller_.empty() ? nullptr : AnimationController::Load(Host().GetResources(), controller_);
   state_ = 0;
   stateTime_ = 0;
   transitionsStale_ = true;

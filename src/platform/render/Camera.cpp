@@ -3,7 +3,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Engine.h"
+#include "platform/render/Visibility.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
@@ -24,7 +26,7 @@ void Camera::OnCreate() {
 }
 
 float Camera::Aspect() const {
-  const PixelSize screen = GetEngine().ScreenSize();
+  const PixelSize screen = Host().ScreenSize();
   return static_cast<float>(screen.width) / static_cast<float>(screen.height);
 }
 

@@ -3,7 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/Color.h"
-#include "platform/render/Frustum.h"
+#include "platform/geometry/Frustum.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 

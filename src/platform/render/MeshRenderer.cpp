@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
-#include "platform/Engine.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
 void MeshRenderer::OnCreate() {
   Renderer::OnCreate();
   std::vector<std::shared_ptr<Material>> materials;
-  for (const std::string& path : materialPaths_) materials.push_back(GetEngine().GetMaterials().Load(path));
+  for (const std::string& path : materialPaths_) materials.push_back(Host().GetMaterials().Load(path));
   SetMaterials(materials);
 }
 

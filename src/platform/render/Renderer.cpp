@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/Visibility.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 

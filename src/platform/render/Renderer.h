@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/Fog.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Fog.h"
 
 namespace platform {
 

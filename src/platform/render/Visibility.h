@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/BoundsTree.h"
-#include "platform/render/Frustum.h"
+#include "platform/geometry/BoundsTree.h"
+#include "platform/geometry/Frustum.h"
+#include "platform/scene/SceneSystem.h"
 
 namespace platform {
 
@@ -17,7 +18,7 @@ class Scene;
 /// are created and leave when they are destroyed. The renderers' boxes are kept in a tree that follows the scene's
 /// moves, so that a pass looks only at the renderers near a camera's view and at those that were in view. What each
 /// camera was found to see is kept until the next pass: it is what gets drawn.
-class Visibility {
+class Visibility final : public SceneSystem {
  public:
   /// A camera that was live in the last pass, with the renderers found in its view, in the order they joined.
   struct CameraView {

@@ -13,6 +13,8 @@ Scene& Component::GetScene() const { return node_->GetScene(); }
 
 Engine& Component::GetEngine() const { return node_->GetScene().GetEngine(); }
 
+SceneHost& Component::Host() const { return node_->GetScene().Host(); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

@@ -14,6 +14,7 @@ namespace platform {
 class Node;
 class Scene;
 class Engine;
+class SceneHost;
 
 /// The engine moments a component type takes part in; worked out from which hooks the type overrides.
 enum Hook : std::uint8_t {
@@ -34,6 +35,8 @@ class Component : public Object {
   Node& GetNode() const { return *node_; }
   Scene& GetScene() const;
   Engine& GetEngine() const;
+  /// The engine as the systems reach it.
+  SceneHost& Host() const;
 
   /// A disabled component gets no frame, physics-step or visibility calls; its tasks go on.
   bool Enabled() const { return enabled_; }

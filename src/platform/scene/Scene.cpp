@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "platform/Engine.h"
 #include "platform/scene/LoadError.h"
 
 namespace platform {
@@ -93,8 +92,12 @@ void CreateTree(Node& root) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(engine), name_(std::move(name)), physics_(moves_), root_(std::make_unique<Node>(*this, name_)) {}
+Scene::Scene(SceneHost& host, std::string name)
+    : host_(host), engine_(host.GetEngine()), name_(std::move(name)) {
+  host_.AddSystems(*this);
+  assert(physics_ && visibility_ && "the host gives a scene its physics world and visibility pass");
+  root_ = std::make_unique<Node>(*this, name_);
+}
 
 Scene::~Scene() {
   root_->Visit([](Node& node) { node.destroyed_ = true; });
@@ -132,7 +135,7 @@ Node& Scene::Instantiate(const Template& source, Node& parent) {
     throw;
   }
   CreateTree(node);
-  engine_.CountInstantiation();
+  host_.CountInstantiation();
   return node;
 }
 
@@ -197,9 +200,8 @@ bool Scene::TakeFixedStep() {
   return true;
 }
 
-void Scene::FixedStep() {
+void Scene::RunPhysicsSteps() {
   physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
-  physics_.Step(kPhysicsStep);
 }
 
 void Scene::Update() {

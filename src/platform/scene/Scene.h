@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Fog.h"
-#include "platform/render/Visibility.h"
+#include "platform/scene/Fog.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/MoveLog.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/SceneHost.h"
+#include "platform/scene/SceneSystem.h"
 #include "platform/scene/Task.h"
 #include "platform/scene/Template.h"
 
 namespace platform {
 
 class Engine;
+class PhysicsWorld;
+class Visibility;
 
 /// One loaded scene: its node tree, the components' moments, its timed tasks, its physics world and its clock.
 class Scene {
@@ -24,17 +26,20 @@ class Scene {
   /// Length of one physics step in seconds of scaled time.
   static constexpr float kPhysicsStep = 0.02f;
 
-  Scene(Engine& engine, std::string name);
+  /// A scene of `host`'s (the engine's), which gives it its own systems at once.
+  Scene(SceneHost& host, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   Engine& GetEngine() const { return engine_; }
+  /// The engine as the systems reach it.
+  SceneHost& Host() const { return host_; }
   const std::string& Name() const { return name_; }
   Node& Root() const { return *root_; }
   TaskScheduler& Tasks() { return tasks_; }
-  PhysicsWorld& Physics() { return physics_; }
-  Visibility& GetVisibility() { return visibility_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  Visibility& GetVisibility() { return *visibility_; }
   /// The nodes that moved, or were activated or deactivated, since the visibility pass and the physics world last
   /// looked.
   MoveLog& Moves() { return moves_; }
@@ -78,8 +83,8 @@ class Scene {
   void StartPending();
   /// Takes one fixed step's length from the scaled time the frames have given, when that much has built up.
   bool TakeFixedStep();
-  /// Every physics-step hook, then one step of the physics world with its collision-begin callbacks.
-  void FixedStep();
+  /// Every physics-step hook; the engine then steps the physics world.
+  void RunPhysicsSteps();
   void Update();
   void RunTasks();
   void LateUpdate();
@@ -92,12 +97,22 @@ class Scene {
   void DestroyNow(Node& node);
   void DestroyNow(Component& component);
 
+  /// Engine use (SceneHost::AddSystems): the scene owns `system` from now on.
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& added = *system;
+    systems_.push_back(std::move(system));
+    return added;
+  }
+
+  SceneHost& host_;
   Engine& engine_;
   std::string name_;
   TaskScheduler tasks_;
   MoveLog moves_;  // before the systems that read it, which may look at it as they go
-  PhysicsWorld physics_;
-  Visibility visibility_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  PhysicsWorld* physics_ = nullptr;   // one of systems_
+  Visibility* visibility_ = nullptr;  // one of systems_
   Fog fog_;
   HookList updates_{0};
   HookList lateUpdates_{1};

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/SceneHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -16,6 +17,6 @@ void Canvas::Describe(Fields<Canvas>& fields) {
   fields.Field("RenderMode", &Canvas::renderMode_).Field("SortOrder", &Canvas::sortOrder_);
 }
 
-void Canvas::OnCreate() { GetEngine().GetUi().Add(*this); }
+void Canvas::OnCreate() { Host().GetUi().Add(*this); }
 
 }  // namespace platform

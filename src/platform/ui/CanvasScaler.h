@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UiGeometry.h"

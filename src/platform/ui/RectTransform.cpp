@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/ui/UiLayout.h"
 
 namespace platform {
@@ -20,12 +20,12 @@ void RectTransform::Reshape(Vec2& field, Vec2 value) {
 }
 
 UiRect RectTransform::Rect() const {
-  if (const auto placed = PlaceNode(GetNode(), GetEngine().ScreenSize())) return placed->box.rect;
+  if (const auto placed = PlaceNode(GetNode(), Host().ScreenSize())) return placed->box.rect;
   return ChildBox(UiBox{}, GetNode()).rect;  // under no canvas: as if in a parent without area
 }
 
 PixelRect RectTransform::ScreenRect() const {
-  const PixelSize screen = GetEngine().ScreenSize();
+  const PixelSize screen = Host().ScreenSize();
   if (const auto placed = PlaceNode(GetNode(), screen)) return ToPixels(placed->box, placed->scaleFactor, screen);
   return {};
 }

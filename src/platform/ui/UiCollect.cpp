@@ -1,10 +1,12 @@
 #include "platform/ui/UiCollect.h"
 
 #include "platform/render/Animator.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 namespace {
@@ -30,7 +32,7 @@ float AnimatedAlpha(const Node& node) {
 void CollectUi(Scene& scene, PixelSize screen, UiDrawList& list) {
   list.behindScene.clear();
   list.overScene.clear();
-  for (Canvas* canvas : scene.GetEngine().GetUi().DrawOrder(scene)) {
+  for (Canvas* canvas : scene.Host().GetUi().DrawOrder(scene)) {
     auto& quads = canvas->RenderMode() == CanvasMode::kCameraSpace ? list.behindScene : list.overScene;
     const float factor = ScaleFactorOf(canvas->GetNode(), screen);
     VisitCanvas(*canvas, screen, [&](Node& node, const UiBox& box) {

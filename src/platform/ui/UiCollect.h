@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiDrawList.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiDrawList.h"

@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonArea.h"
 #include "platform/ui/ButtonShortcut.h"
@@ -76,7 +77,7 @@ std::vector<Canvas*> UiSystem::DrawOrder(const Scene& scene) {
 }
 
 void UiSystem::Update(Scene& scene) {
-  const PixelSize screen = scene.GetEngine().ScreenSize();
+  const PixelSize screen = scene.Host().ScreenSize();
   ReportSizeChanges(scene, screen);
   HandleTouches(scene, screen);
   HandleShortcuts(scene, screen);
@@ -99,7 +100,7 @@ void UiSystem::ReportSizeChanges(Scene& scene, PixelSize screen) {
 }
 
 void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
-  const Input& input = scene.GetEngine().GetInput();
+  const Input& input = scene.Host().GetInput();
   std::erase_if(taken_, [&](std::int64_t finger) {
     for (int i = 0; i < input.TouchCount(); ++i) {
       if (input.GetTouch(i).fingerId == finger) return false;
@@ -136,7 +137,7 @@ void UiSystem::HandleTouches(Scene& scene, PixelSize screen) {
 }
 
 void UiSystem::HandleShortcuts(Scene& scene, PixelSize screen) {
-  const Input& input = scene.GetEngine().GetInput();
+  const Input& input = scene.Host().GetInput();
   if (!input.AnyButtonPressed()) return;
   std::map<std::string, Button*, std::less<>> topmost;  // by virtual button, of those pressed in this frame
   for (Canvas* canvas : DrawOrder(scene)) {

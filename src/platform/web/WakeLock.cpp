@@ -1,6 +1,6 @@
 #include <emscripten.h>
 
-#include "platform/ScreenWake.h"
+#include "platform/window/ScreenWake.h"
 
 namespace platform {
 namespace {

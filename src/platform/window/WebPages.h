@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/EngineService.h"
+#include "platform/scene/EngineService.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 
 union SDL_Event;
 struct SDL_Window;

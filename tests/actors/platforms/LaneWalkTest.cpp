@@ -8,7 +8,7 @@
 #include "actors/Platform.h"
 #include "actors/platforms/PlatformStage.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/LogCapture.h"
 
 namespace {

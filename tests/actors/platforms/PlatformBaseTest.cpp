@@ -8,7 +8,7 @@
 #include "actors/platforms/PlatformStage.h"
 #include "core/ColorUtils.h"
 #include "core/PlatformInfo.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"

@@ -4,7 +4,7 @@
 #include "actors/platforms/PlatformStage.h"
 #include "core/ColorUtils.h"
 #include "core/Main.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"

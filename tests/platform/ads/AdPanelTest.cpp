@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ads/LocalAds.h"
 #include "platform/ui/ClickHandlers.h"
 #include "support/EngineFixture.h"

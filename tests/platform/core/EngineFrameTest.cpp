@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,7 @@
 using platform::Engine;
 using platform::Node;
 using platform::Scene;
+using platform::SceneHost;
 using testing::ElementsAre;
 using testing_support::EngineFixture;
 using testing_support::Probe;
@@ -41,7 +43,7 @@ struct Notes : platform::Component {
 struct Holder : platform::EngineService {
   bool holding = false;
   int frames = 0;
-  bool OnFrameStart(Engine&, float) override {
+  bool OnFrameStart(SceneHost&, float) override {
     ++frames;
     return holding;
   }

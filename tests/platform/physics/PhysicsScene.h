@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using platform::Node;
 using platform::RigidBody;

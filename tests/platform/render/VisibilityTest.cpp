@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Visibility.h"
 #include "support/EngineFixture.h"
 
 using platform::Camera;

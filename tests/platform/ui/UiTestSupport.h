@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/ClickHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"

@@ -14,6 +14,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Visibility.h"
 #include "platform/render/gl/Shaders.h"
+#include "platform/scene/EngineService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageCover.h"
 #include "platform/ui/RawImage.h"
@@ -139,7 +140,7 @@ void GlRenderer::DrawFrame(Scene& scene, PixelSize size) {
 void GlRenderer::CollectFrame(Scene& scene, PixelSize size) {
   CollectUi(scene, size, ui_);
   // What the services draw (an ad on show) covers everything, the interface too.
-  for (const auto& service : scene.GetEngine().Services()) service->DrawOverlay(size, ui_.overScene);
+  for (const auto& service : scene.Host().Services()) service->DrawOverlay(size, ui_.overScene);
 }
 
 void GlRenderer::Draw(Scene& scene, PixelSize size, const UiDrawList& ui) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/render/Visibility.h"
 #include "platform/render/gl/DrawCounter.h"
 #include "platform/render/gl/FlatBatch.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/PixelSize.h"
 #include "platform/render/gl/GlApi.h"
 
 namespace platform::gl {

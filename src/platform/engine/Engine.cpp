@@ -1,6 +1,9 @@
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 #include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Visibility.h"
 
 namespace platform {
 
@@ -12,6 +15,11 @@ Engine::~Engine() = default;
 
 void Engine::SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) screenSize_ = {width, height};
+}
+
+void Engine::AddSystems(Scene& scene) {
+  scene.visibility_ = &scene.AddSystem(std::make_unique<Visibility>());
+  scene.physics_ = &scene.AddSystem(std::make_unique<PhysicsWorld>(scene.moves_));
 }
 
 void Engine::LoadScene(const std::string& name) {
@@ -73,7 +81,10 @@ bool Engine::RunFrame(Scene& scene, float realSeconds, FrameParts parts) {
   return true;
 }
 
-void Engine::FixedStep(Scene& scene) { scene.FixedStep(); }
+void Engine::FixedStep(Scene& scene) {
+  scene.RunPhysicsSteps();
+  scene.Physics().Step(Scene::kPhysicsStep);
+}
 
 bool Engine::ServicesHold(float realSeconds) {
   bool hold = false;

@@ -1,11 +1,11 @@
-#include "platform/render/BoundsTree.h"
+#include "platform/geometry/BoundsTree.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "platform/render/Frustum.h"
+#include "platform/geometry/Frustum.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <glm/mat4x4.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
 
 #if defined(__SSE__)
 #include <xmmintrin.h>

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/Bounds.h"
-#include "platform/render/Frustum.h"
+#include "platform/geometry/Bounds.h"
+#include "platform/geometry/Frustum.h"
 
 class btDbvt;
 struct btDbvtNode;

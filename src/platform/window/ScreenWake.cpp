@@ -1,4 +1,4 @@
-#include "platform/ScreenWake.h"
+#include "platform/window/ScreenWake.h"
 
 namespace platform {
 

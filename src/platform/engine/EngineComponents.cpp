@@ -1,4 +1,4 @@
-#include "platform/EngineComponents.h"
+#include "platform/engine/EngineComponents.h"
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "platform/render/Frustum.h"
+#include "platform/geometry/Frustum.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>

@@ -7,26 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineService.h"
+#include "platform/PixelSize.h"
 #include "platform/Random.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/EngineService.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
-
-/// A size in pixels.
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
 
 /// The parts of a frame that a run may leave out; the game runs them all. A test, a benchmark or a tool that drives
 /// a scene of its own turns off what it does without. No switch changes the order of the rest.
@@ -45,7 +39,7 @@ struct FrameParts {
 
 /// The application: the loaded scene and the services every scene shares (resources, settings, randomness, time
 /// scale, frame rate), and the one frame driver that runs a scene's moments in their fixed order.
-class Engine {
+class Engine final : public SceneHost {
  public:
   /// Longest real frame time that counts; a longer stall is taken as this much, before the time scale.
   static constexpr float kMaxFrameTime = 0.1f;
@@ -55,16 +49,17 @@ class Engine {
   ~Engine();
 
   const ComponentRegistry& Registry() const { return registry_; }
-  Resources& GetResources() { return resources_; }
+  Engine& GetEngine() override { return *this; }
+  Resources& GetResources() override { return resources_; }
   SettingsStore& Settings() { return settings_; }
   Random& GetRandom() { return random_; }
-  Input& GetInput() { return input_; }
+  Input& GetInput() override { return input_; }
   /// The interface: canvases, their layout and the clicks of touches.
-  UiSystem& GetUi() { return ui_; }
+  UiSystem& GetUi() override { return ui_; }
   /// Sounds: silent until the application opens the sound device.
-  Audio& GetAudio() { return audio_; }
+  Audio& GetAudio() override { return audio_; }
   /// Materials loaded by resource path, each load a fresh copy.
-  MaterialLibrary& GetMaterials() { return materials_; }
+  MaterialLibrary& GetMaterials() override { return materials_; }
 
   /// Adds a service of the application's (advertising, say) for as long as the engine lives; from the next frame on
   /// its hooks run in every frame, in the order the services were added. Returns the service.
@@ -82,10 +77,8 @@ class Engine {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<EngineService>>& Services() const { return services_; }
+  const std::vector<std::unique_ptr<EngineService>>& Services() const override { return services_; }
 
-  /// The drawable size in pixels (540 x 960 until the window says otherwise); cameras take their aspect from it.
-  PixelSize ScreenSize() const { return screenSize_; }
   /// A size without area (a minimised window) is ignored, so that cameras keep a usable aspect.
   void SetScreenSize(int width, int height);
 
@@ -116,7 +109,9 @@ class Engine {
   /// Templates instantiated into this engine's scenes so far (a scene's own file is built, not instantiated).
   std::uint64_t InstantiatedTemplates() const { return instantiatedTemplates_; }
   /// Scenes count each template they instantiate.
-  void CountInstantiation() { ++instantiatedTemplates_; }
+  void CountInstantiation() override { ++instantiatedTemplates_; }
+  /// A new scene's physics world and visibility pass.
+  void AddSystems(Scene& scene) override;
   /// A frame-rate view is wanted on screen (asked for on the command line or by a key); kept across scenes.
   bool FrameRateShown() const { return frameRateShown_; }
   void SetFrameRateShown(bool shown) { frameRateShown_ = shown; }
@@ -161,7 +156,6 @@ class Engine {
   std::uint64_t instantiatedTemplates_ = 0;
   bool loadsInLockstep_ = false;
   bool frameRateShown_ = false;
-  PixelSize screenSize_{540, 960};
 };
 
 }  // namespace platform

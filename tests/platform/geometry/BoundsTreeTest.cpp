@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/render/BoundsTree.h"
-#include "platform/render/Frustum.h"
+#include "platform/geometry/BoundsTree.h"
+#include "platform/geometry/Frustum.h"
 
 using platform::Bounds;
 using platform::BoundsTree;
