@@ -13,9 +13,9 @@
 #include "core/Main.h"
 #include "core/WorldController.h"
 #include "game/GameComponents.h"
+#include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineComponents.h"
-#include "platform/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/settings/MemorySettingsStore.h"
 
@@ -79,9 +79,7 @@ class LaneBench {
   }
 
   /// Whether the run is over: the hero reached the last platform or dropped out of view.
-  bool Finished() const {
-    return world->landings >= count || Main::Instance()->State() == Main::GameState::GAME_OVER;
-  }
+  bool Finished() const { return world->landings >= count || Main::Instance()->State() == Main::GameState::GAME_OVER; }
 
   /// The player's part, then one frame as the engine runs it: standing on a platform of the lane, the hero jumps
   /// toward the next one, as a held key would make it.

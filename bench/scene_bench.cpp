@@ -46,9 +46,8 @@ void BM_FrameOfEveryFrameComponents(benchmark::State& state) {
   for (int i = 0; i < count; ++i) bench.scene.Root().AddChild("Node").AddComponent<Spinner>().Speed = 1;
   bench.Frame();
   for (auto _ : state) bench.Frame();
-  state.counters["ns_per_component"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfEveryFrameComponents)->Arg(1000);
 

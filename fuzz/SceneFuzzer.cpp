@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "GameRegistry.h"
-#include "platform/engine/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Template.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Engine engine(GameRegistry(), HOPWAY_ASSETS, settings, 1);
   engine.SetLoadsInLockstep(true);
   try {
-    const auto scene = platform::ParseTemplateText(
-        "scenes/Fuzz", "fuzz/Fuzz.json", text, GameRegistry(),
-        [&](const std::string& path) { return engine.GetResources().LoadTemplate(path); });
+    const auto scene =
+        platform::ParseTemplateText("scenes/Fuzz", "fuzz/Fuzz.json", text, GameRegistry(),
+                                    [&](const std::string& path) { return engine.GetResources().LoadTemplate(path); });
     engine.LoadScene("Fuzz", *scene);
     for (int frame = 0; frame < FRAMES; ++frame) engine.Frame(1.0f / 60);
   } catch (const platform::LoadError&) {

@@ -23,7 +23,12 @@ int main() {
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const int exitCode = app::Run(static_cast<int>(arguments.size()), argv.data());
-  if (exitCode != 0) EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, exitCode);
+  if (exitCode != 0)
+    EM_ASM(
+        {
+          if (Module.onGameEnded) Module.onGameEnded($0);
+        },
+        exitCode);
   return exitCode;
 }
 

@@ -25,11 +25,11 @@ struct Tally {
 /// and the hero put back on the lane should it ever miss.
 class Track : public platform::Component {
  public:
-  static constexpr float kSpacing = 5;     // platforms every 5 units along z
-  static constexpr float kZig = 2.5f;      // x alternates +2.5 / -2.5: each hop moves 5 in x
-  static constexpr float kDropHeight = 20; // recycled platforms drop this far into place
-  static constexpr int kKeepBehind = 1;    // platforms kept behind the one just landed on
-  static constexpr float kFallY = -30;     // below this the hero has missed
+  static constexpr float kSpacing = 5;      // platforms every 5 units along z
+  static constexpr float kZig = 2.5f;       // x alternates +2.5 / -2.5: each hop moves 5 in x
+  static constexpr float kDropHeight = 20;  // recycled platforms drop this far into place
+  static constexpr int kKeepBehind = 1;     // platforms kept behind the one just landed on
+  static constexpr float kFallY = -30;      // below this the hero has missed
 
   /// Where slot `slot` of the zig-zag rests.
   static platform::Vec3 SlotPosition(int slot);

@@ -10,6 +10,8 @@
 // which both worlds lay their ten start blocks synchronously); then, after the start, the frames that laid a block
 // and those that laid a block for the first time (World parses it in that frame). Last, each column's best over the
 // rounds, which filters out what other work on the machine adds.
+#include "core/Main.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -20,12 +22,11 @@
 
 #include "app/Autoplay.h"
 #include "core/GameSettings.h"
-#include "core/Main.h"
 #include "game/GameComponents.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "world/World.h"
@@ -119,11 +120,21 @@ struct Figures {
 Figures Summarize(const Run& run) {
   const std::vector<double> after(run.frames.begin() + static_cast<long>(std::min(kStartFrames, run.frames.size())),
                                   run.frames.end());
-  return {static_cast<double>(run.frames.size()), static_cast<double>(run.score), Worst(run.frames),
-          Percentile(run.frames, 0.99), Percentile(run.frames, 0.999), Percentile(run.frames, 0.5), Worst(after),
-          Percentile(after, 0.99), Percentile(after, 0.999), static_cast<double>(run.layingAfterStart.size()),
-          Worst(run.layingAfterStart), Percentile(run.layingAfterStart, 0.5), static_cast<double>(run.firstLays.size()),
-          Worst(run.firstLays), Percentile(run.firstLays, 0.5)};
+  return {static_cast<double>(run.frames.size()),
+          static_cast<double>(run.score),
+          Worst(run.frames),
+          Percentile(run.frames, 0.99),
+          Percentile(run.frames, 0.999),
+          Percentile(run.frames, 0.5),
+          Worst(after),
+          Percentile(after, 0.99),
+          Percentile(after, 0.999),
+          static_cast<double>(run.layingAfterStart.size()),
+          Worst(run.layingAfterStart),
+          Percentile(run.layingAfterStart, 0.5),
+          static_cast<double>(run.firstLays.size()),
+          Worst(run.firstLays),
+          Percentile(run.firstLays, 0.5)};
 }
 
 /// Each column's least value over the rounds: what the machine gives when nothing else gets in the way.
@@ -138,9 +149,10 @@ Figures Best(const std::vector<Figures>& rounds) {
 }
 
 void Print(const std::string& name, const Figures& f) {
-  std::printf("%-24s %6.0f %5.0f | %6.3f %6.3f %6.3f %6.3f | %6.3f %6.3f %6.3f | %4.0f %6.3f %6.3f | %4.0f %6.3f %6.3f\n",
-              name.c_str(), f.frames, f.score, f.worst, f.p99, f.p999, f.median, f.worstAfter, f.p99After, f.p999After,
-              f.laying, f.layingWorst, f.layingMedian, f.firsts, f.firstWorst, f.firstMedian);
+  std::printf(
+      "%-24s %6.0f %5.0f | %6.3f %6.3f %6.3f %6.3f | %6.3f %6.3f %6.3f | %4.0f %6.3f %6.3f | %4.0f %6.3f %6.3f\n",
+      name.c_str(), f.frames, f.score, f.worst, f.p99, f.p999, f.median, f.worstAfter, f.p99After, f.p999After,
+      f.laying, f.layingWorst, f.layingMedian, f.firsts, f.firstWorst, f.firstMedian);
 }
 
 }  // namespace
@@ -161,11 +173,11 @@ int main(int argc, char** argv) {
   PrintParseCost(data);
   std::printf("%-24s %6s %5s | %-27s | %-20s | %-16s | %-16s\n", "", "", "", "whole run (ms)", "after the start (ms)",
               "laying frames", "first lays");
-  std::printf("%-24s %6s %5s | %6s %6s %6s %6s | %6s %6s %6s | %4s %6s %6s | %4s %6s %6s\n", "world", "frames",
-              "score", "worst", "p99", "p99.9", "median", "worst", "p99", "p99.9", "n", "worst", "median", "n", "worst",
+  std::printf("%-24s %6s %5s | %6s %6s %6s %6s | %6s %6s %6s | %4s %6s %6s | %4s %6s %6s\n", "world", "frames", "score",
+              "worst", "p99", "p99.9", "median", "worst", "p99", "p99.9", "n", "worst", "median", "n", "worst",
               "median");
   const std::pair<const char*, const char*> worlds[] = {{"World (sync)", "World"},
-                                                         {"ResourceLoader (async)", "WorldResourceLoader"}};
+                                                        {"ResourceLoader (async)", "WorldResourceLoader"}};
   std::vector<Figures> figures[2];
   for (int round = 0; round < rounds; ++round) {
     for (int world = 0; world < 2; ++world) {

@@ -21,17 +21,17 @@
 #include "app/WindowRun.h"
 #include "game/GameComponents.h"
 #include "platform/Browser.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFolder.h"
-#include "platform/window/ScreenWake.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineComponents.h"
 #include "platform/scene/LoadError.h"
 #include "platform/settings/DefaultSettingsPath.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/SaveLock.h"
+#include "platform/window/ScreenWake.h"
 #include "platform/window/WebPages.h"
 
 namespace app {
@@ -79,7 +79,8 @@ void ReportSaveInUse(const Options& options, const std::filesystem::path& save) 
   const std::string message =
       options.settings.empty()
           ? std::string("Hopway is already running. Play on in its window, or close it before starting another.")
-          : "Hopway is already running on the save " + save.string() + ". Close that game before starting another on it.";
+          : "Hopway is already running on the save " + save.string() +
+                ". Close that game before starting another on it.";
   std::fprintf(stderr, "hopway: %s\n", message.c_str());
   if (!options.headless && options.screenshot.empty()) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Hopway", message.c_str(), nullptr);
@@ -135,8 +136,10 @@ int RunMode(platform::Engine& engine, const Options& options) {
   }
   if (!options.headless) {
     const PixelCount size = options.size.value_or(kDefaultScreen);
-    const platform::WindowOptions window{.width = size.width, .height = size.height,
-                                         .fitDisplay = !options.size, .minimumSize = kMinimumWindow,
+    const platform::WindowOptions window{.width = size.width,
+                                         .height = size.height,
+                                         .fitDisplay = !options.size,
+                                         .minimumSize = kMinimumWindow,
                                          .fullscreen = options.fullscreen,
                                          .icon = engine.GetResources().Find("UI/icon").value_or("")};
     return RunWindow(engine, window, options.frames,
@@ -160,7 +163,8 @@ int Run(int argc, char** argv) {
   const ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   const Options& options = parsed.options;
-  const GameLog log(KeepsProgress(options) ? std::optional(platform::PreferenceFolder()) : std::nullopt, options.verbose);
+  const GameLog log(KeepsProgress(options) ? std::optional(platform::PreferenceFolder()) : std::nullopt,
+                    options.verbose);
 
   auto game = std::make_unique<Game>();
   platform::ComponentRegistry& registry = game->registry;

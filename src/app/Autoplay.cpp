@@ -22,7 +22,6 @@ constexpr float kPressHeight = 3.0f;
 /// Frames a press waits for a jump that does not come (the hero may have lost its jump) before it lets go.
 constexpr int kPressPatience = 30;
 
-
 /// In the last moments of a hop onto `landing`.
 bool AboutToLand(const Hero& hero, const BaseObjectScene& landing) {
   const platform::RigidBody* body = hero.GetRigidbody();

@@ -32,8 +32,8 @@ class Autoplay : public platform::Component {
   void Release();
 
   LaneAhead lane_;
-  platform::Handle<BaseObjectScene> from_;  // the platform the hero stands on or flies to
-  platform::Handle<BaseObjectScene> next_;  // the platform the press sends the hero to
+  platform::Handle<BaseObjectScene> from_;     // the platform the hero stands on or flies to
+  platform::Handle<BaseObjectScene> next_;     // the platform the press sends the hero to
   platform::Handle<BaseObjectScene> inPlace_;  // the platform last seen in place, and the frame it was first seen so
   std::uint64_t inPlaceSince_ = 0;
   bool pressed_ = false;

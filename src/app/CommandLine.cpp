@@ -85,7 +85,8 @@ const std::vector<ValueOption>& ValueOptions() {
          o.settings = given;
          return IsFilePath(given);
        }},
-      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit", "a path to a file for the PNG (not a folder, FIFO or device)",
+      {"--screenshot", "FILE", "Render offscreen, write a PNG and exit",
+       "a path to a file for the PNG (not a folder, FIFO or device)",
        [](const std::string& given, Options& o) {
          o.screenshot = given;
          return IsFilePath(given);
@@ -163,7 +164,8 @@ std::optional<std::string> TakeAutoplaySkill(std::vector<std::string>& arguments
   for (std::string& argument : arguments) {
     if (!argument.starts_with(kAutoplaySkill)) continue;
     const std::string skill = argument.substr(kAutoplaySkill.size());
-    if (!FindSkill(skill)) return BadOptionLine("--autoplay", skill, "no value, or a skill: " + std::string(kSkillNames));
+    if (!FindSkill(skill))
+      return BadOptionLine("--autoplay", skill, "no value, or a skill: " + std::string(kSkillNames));
     options.autoplaySkill = skill;
     argument = "--autoplay";
   }

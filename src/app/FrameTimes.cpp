@@ -35,9 +35,10 @@ std::string FrameTimes::Format() const {
   const Spread work = SpreadOf(work_);
   const Spread interval = SpreadOf(intervals_);
   char line[200];
-  std::snprintf(line, sizeof line,
-                "frame_times frames=%zu work_ms median=%.1f p99=%.1f max=%.1f interval_ms median=%.1f p99=%.1f max=%.1f",
-                work_.size(), work.median, work.p99, work.max, interval.median, interval.p99, interval.max);
+  std::snprintf(
+      line, sizeof line,
+      "frame_times frames=%zu work_ms median=%.1f p99=%.1f max=%.1f interval_ms median=%.1f p99=%.1f max=%.1f",
+      work_.size(), work.median, work.p99, work.max, interval.median, interval.p99, interval.max);
   return line;
 }
 

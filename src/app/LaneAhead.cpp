@@ -21,7 +21,8 @@ std::optional<std::pair<float, float>> PieceStretch(const platform::Node& node) 
   if (count < 0) return std::nullopt;
   const float start = node.Position().z;
   // Movers may wait a row beyond either end.
-  return std::make_pair(start - 2 * World::PLATFORM_WIDTH, start + static_cast<float>((count + 1) * World::PLATFORM_WIDTH));
+  return std::make_pair(start - 2 * World::PLATFORM_WIDTH,
+                        start + static_cast<float>((count + 1) * World::PLATFORM_WIDTH));
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ platform::Vec3 LaneAhead::PlaceOf(BaseObjectScene& platform, float heroZ) {
   auto* mover = platform.As<PlatformMove>();
   const platform::Vec3 now = platform.Position();
   if (!mover) return now;
-  const auto known = std::find_if(movers_.begin(), movers_.end(),
-                                  [&](const Mover& each) { return each.platform.Get() == mover; });
+  const auto known =
+      std::find_if(movers_.begin(), movers_.end(), [&](const Mover& each) { return each.platform.Get() == mover; });
   if (known != movers_.end()) return known->place;
   // Still waiting: the hero sets it off once it is nearer than this.
   const float startDistance = static_cast<float>(World::PLATFORM_WIDTH * mover->distanceScaleToMove - 1);

@@ -25,7 +25,6 @@ constexpr float kHeroHalfHeight = 0.5f;
 constexpr float kAtEase = 0.72f;
 constexpr float kHurried = 0.88f;
 
-
 platform::Vec3 GridPlace(platform::Vec3 point) {
   return {kStep * std::round(point.x / kStep), 0, kStep * std::round(point.z / kStep)};
 }

@@ -32,8 +32,8 @@ void RunFrames(platform::Engine& engine, std::optional<std::uint64_t> frames) {
 
 std::string FormatDrawStats(const platform::gl::DrawStats& stats) {
   char line[160];
-  std::snprintf(line, sizeof line, "draws calls=%u triangles=%u texture_binds=%u program_switches=%u",
-                stats.drawCalls, stats.triangles, stats.textureBinds, stats.programSwitches);
+  std::snprintf(line, sizeof line, "draws calls=%u triangles=%u texture_binds=%u program_switches=%u", stats.drawCalls,
+                stats.triangles, stats.textureBinds, stats.programSwitches);
   return line;
 }
 
@@ -49,8 +49,9 @@ int RunScreenshot(platform::Engine& engine, const std::filesystem::path& file, c
   try {
     window.emplace(platform::WindowOptions{.width = 64, .height = 64, .hidden = true});
     target.emplace(size);
-    renderer.emplace(engine.GetResources(), &programs,
-                     options.overdraw ? platform::gl::GlRenderer::Shading::kOverdraw : platform::gl::GlRenderer::Shading::kLook);
+    renderer.emplace(
+        engine.GetResources(), &programs,
+        options.overdraw ? platform::gl::GlRenderer::Shading::kOverdraw : platform::gl::GlRenderer::Shading::kLook);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "hopway: cannot render offscreen: %s\n", error.what());
     return kExitNoGraphics;

@@ -55,7 +55,8 @@ bool WindowLoop::Frame() {
   window_.PollEvents([this](const SDL_Event& event) { TakeEvent(event); });
   FollowSize();
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  engine_.Frame(static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency())));
+  engine_.Frame(
+      static_cast<float>(static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency())));
   last_ = now;
   gameTime_ += engine_.CurrentScene().DeltaTime();
   if (std::exchange(focusLost_, false) && hooks_.onFocusLost) hooks_.onFocusLost(engine_);

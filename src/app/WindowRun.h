@@ -66,7 +66,7 @@ class WindowLoop {
   platform::gl::GlRenderer renderer_;
   DrawHookGuard guard_{engine_};
   std::uint64_t frame_ = 0;
-  std::uint64_t last_ = 0;  // performance counter at the last frame
+  std::uint64_t last_ = 0;       // performance counter at the last frame
   std::uint64_t lastShown_ = 0;  // performance counter when the last frame was handed to the display, 0 before
   FrameTimes frameTimes_;
   double gameTime_ = 0;

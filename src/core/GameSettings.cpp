@@ -57,7 +57,9 @@ void GameSettings::SaveBestProgress(int level, int percent) {
   if (LoadBestProgress(level) < percent) store_.SetInt(BestProgressKey(level), std::min(percent, 100));
 }
 
-int GameSettings::LoadBestProgress(int level) const { return std::clamp(store_.GetInt(BestProgressKey(level), 0), 0, 100); }
+int GameSettings::LoadBestProgress(int level) const {
+  return std::clamp(store_.GetInt(BestProgressKey(level), 0), 0, 100);
+}
 
 bool GameSettings::IsDay() const { return store_.GetInt(KEY_DAY, 1) == 1; }
 

@@ -120,12 +120,18 @@ platform::Task Main::RestartScene() {
 
 const char* GameStateName(Main::GameState state) {
   switch (state) {
-    case Main::GameState::IDLE: return "IDLE";
-    case Main::GameState::RESUME: return "RESUME";
-    case Main::GameState::PAUSED: return "PAUSED";
-    case Main::GameState::GAME_OVER: return "GAME_OVER";
-    case Main::GameState::SAVED: return "SAVED";
-    case Main::GameState::RESTART: return "RESTART";
+    case Main::GameState::IDLE:
+      return "IDLE";
+    case Main::GameState::RESUME:
+      return "RESUME";
+    case Main::GameState::PAUSED:
+      return "PAUSED";
+    case Main::GameState::GAME_OVER:
+      return "GAME_OVER";
+    case Main::GameState::SAVED:
+      return "SAVED";
+    case Main::GameState::RESTART:
+      return "RESTART";
   }
   return "UNKNOWN";
 }

@@ -16,8 +16,8 @@
 #include "world/Block.h"
 #include "world/Level.h"
 #include "world/World.h"
-#include "world/WorldEndless.h"
 #include "world/WorldControllerCopy.h"
+#include "world/WorldEndless.h"
 #include "world/WorldResourceLoader.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {

@@ -88,7 +88,8 @@ std::FILE* OpenLog(const std::filesystem::path& path, OpenRefusal& refusal) {
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& path, std::uintmax_t maxBytes) : file_(nullptr, &std::fclose), maxBytes_(maxBytes) {
+LogFile::LogFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+    : file_(nullptr, &std::fclose), maxBytes_(maxBytes) {
   OpenRefusal refusal;
   file_.reset(OpenLog(path, refusal));
   refusal_ = std::move(refusal.why);

@@ -25,9 +25,7 @@ struct Vec3 {
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
-  friend bool operator==(Vec3 a, Vec3 b) {
-    return (a - b).SqrMagnitude() < kEqualityDistance * kEqualityDistance;
-  }
+  friend bool operator==(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < kEqualityDistance * kEqualityDistance; }
 
   static float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
 

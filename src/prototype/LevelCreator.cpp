@@ -3,8 +3,8 @@
 #include "actors/CameraController.h"
 #include "actors/Hero.h"
 #include "actors/Platform.h"
-#include "platform/engine/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 
@@ -64,8 +64,8 @@ platform::Task LevelCreator::createPlatforms() {
     }
     const bool right = draws_->value() > 0.5f;
     positionX += right ? STEP_X : -STEP_X;
-    createPlatform(platformCreator->createPlatform(right ? PlatformCreator::DIRECTION_RIGHT
-                                                          : PlatformCreator::DIRECTION_LEFT));
+    createPlatform(
+        platformCreator->createPlatform(right ? PlatformCreator::DIRECTION_RIGHT : PlatformCreator::DIRECTION_LEFT));
     co_await platform::NextFrame{};
   }
 }

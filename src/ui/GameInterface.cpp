@@ -88,8 +88,8 @@ void GameInterface::SetTitle() {
   const GameSettings& settings = Settings();
   const int level = GameSettings::PlayableLevel(settings.LoadLevel());
   play_.ShowTitle(settings.IsInfinite()
-                     ? std::string(StringUtils::KEY_SCORE) + " " + std::to_string(settings.LoadBestScore())
-                     : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(level));
+                      ? std::string(StringUtils::KEY_SCORE) + " " + std::to_string(settings.LoadBestScore())
+                      : std::string(StringUtils::KEY_LEVEL) + " " + std::to_string(level));
   // Under the progress figure, the best ever reached on the level the menu will play; nothing before a first try
   // got anywhere, and nothing in infinite mode, whose title shows the best score.
   mainMenu.ShowBest(settings.IsInfinite() ? 0 : settings.LoadBestProgress(level));

@@ -98,8 +98,8 @@ class GameInterface : public platform::Component,
   /// Binds every field to its node of the interface tree (throws LoadError naming a missing one), then starts the
   /// opening transition.
   void OnCreate() override;
-  /// Listens to the states of the Main that names it, sets up the continues and the title, then applies the stored theme (a night scene's
-  /// night, see SceneLook), sound and vibration.
+  /// Listens to the states of the Main that names it, sets up the continues and the title, then applies the stored
+  /// theme (a night scene's night, see SceneLook), sound and vibration.
   void OnStart() override;
   /// A run hides the menus, a game over opens the game-over menu, a restart plays the closing transition.
   void OnGameStateChanged(Main::GameState state) override;

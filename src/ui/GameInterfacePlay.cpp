@@ -1,8 +1,7 @@
-#include "ui/GameInterface.h"
-
 #include "actors/Hero.h"
 #include "core/Main.h"
 #include "platform/scene/Node.h"
+#include "ui/GameInterface.h"
 #include "ui/ScoreText.h"
 
 // The play half of the interface controller: the score line, pause, the game-over menu with its continues, the

@@ -11,7 +11,8 @@ namespace interface_tree {
 
 platform::Node& ChildOf(const platform::Node& parent, std::string_view name) {
   platform::Node* child = parent.Child(name);
-  if (!child) throw platform::LoadError("The interface has no node \"" + parent.Path() + "/" + std::string(name) + "\"");
+  if (!child)
+    throw platform::LoadError("The interface has no node \"" + parent.Path() + "/" + std::string(name) + "\"");
   return *child;
 }
 

@@ -35,7 +35,8 @@ void SettingsPanel::ShowVibration(bool isVibrationOn) {
 }
 
 void SettingsPanel::SetTextColor(platform::Color color) {
-  for (platform::Text* text : {textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textScenes_.Get()}) {
+  for (platform::Text* text :
+       {textBack.Get(), textSound.Get(), textVibration.Get(), textPolicy.Get(), textScenes_.Get()}) {
     text->SetColor(color);
   }
 }

@@ -11,8 +11,7 @@
 #include "world/World.h"
 
 void Block::Describe(platform::Fields<Block>& fields) {
-  fields.Field("IsMutated", &Block::IsMutated)
-      .Field("CountPlatforms", &Block::CountPlatforms, {0, kMaxCountPlatforms});
+  fields.Field("IsMutated", &Block::IsMutated).Field("CountPlatforms", &Block::CountPlatforms, {0, kMaxCountPlatforms});
 }
 
 int Block::Distance() const { return CountPlatforms * World::PLATFORM_WIDTH; }

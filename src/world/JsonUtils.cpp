@@ -2,8 +2,8 @@
 
 #include "actors/Platform.h"
 #include "actors/PlatformMove.h"
-#include "platform/engine/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "world/Block.h"
@@ -42,8 +42,8 @@ void ForEachTemplate(platform::Engine& engine, platform::Scene& scene, const cha
 
 /// An export task: waits, collects the whole list, and only then logs and writes it.
 template <class Record>
-platform::Task Save(platform::Engine& engine, std::vector<Record> (*collect)(platform::Engine&),
-                    std::string_view file, ExportResult& result) {
+platform::Task Save(platform::Engine& engine, std::vector<Record> (*collect)(platform::Engine&), std::string_view file,
+                    ExportResult& result) {
   co_await platform::Wait{JsonUtils::kTimeWait};
   const std::vector<Record> records = collect(engine);
   platform::Log::Info("SaveJSON");

@@ -21,7 +21,8 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 /// The whole content of a file of at most kMaxRecordListBytes; throws LoadError naming the file.
 std::string ReadText(const std::filesystem::path& file) {
   std::string error;
-  std::optional<std::string> text = platform::ReadOutsideFile(file, {.maxBytes = kMaxRecordListBytes, .holder = "a record list"}, error);
+  std::optional<std::string> text =
+      platform::ReadOutsideFile(file, {.maxBytes = kMaxRecordListBytes, .holder = "a record list"}, error);
   if (!text) throw platform::LoadError(file.string() + ": " + error);
   return std::move(*text);
 }
@@ -81,5 +82,9 @@ std::vector<BlockInfo> ReadBlockList(const std::filesystem::path& file) {
   }
 }
 
-void WriteRecordList(const std::vector<BlockInfo>& blocks, const std::filesystem::path& file) { WriteList(blocks, file); }
-void WriteRecordList(const std::vector<LevelInfo>& levels, const std::filesystem::path& file) { WriteList(levels, file); }
+void WriteRecordList(const std::vector<BlockInfo>& blocks, const std::filesystem::path& file) {
+  WriteList(blocks, file);
+}
+void WriteRecordList(const std::vector<LevelInfo>& levels, const std::filesystem::path& file) {
+  WriteList(levels, file);
+}

@@ -111,8 +111,8 @@ std::string Element(const std::string& where, std::size_t index) { return where 
 
 [[noreturn]] void Fail(const Json& value, const std::string& where, std::string_view expected) {
   const std::string found = value.is_structured() ? std::string(value.type_name()) : value.dump();
-  throw platform::LoadError((where.empty() ? std::string("the text") : where) + ": expected " +
-                            std::string(expected) + ", found " + found);
+  throw platform::LoadError((where.empty() ? std::string("the text") : where) + ": expected " + std::string(expected) +
+                            ", found " + found);
 }
 
 void Read(const Json& value, const std::string& where, bool& out) {

@@ -36,9 +36,7 @@ void WorldControllerCopy::OnLateUpdate() {
 
 void WorldControllerCopy::CreateLevel(int loadLevel) { nextLevel = LayLevel(loadLevel); }
 
-void WorldControllerCopy::LayBlock() {
-  LayRandomBlock(FavouredChance(score, 0.5f, kScorePerChanceStep), COUNT_BLOCKS);
-}
+void WorldControllerCopy::LayBlock() { LayRandomBlock(FavouredChance(score, 0.5f, kScorePerChanceStep), COUNT_BLOCKS); }
 
 void WorldControllerCopy::CreateBlocks() {
   for (int i = 0; i < kCountBatchBlocks; ++i) LayBlock();

@@ -62,5 +62,5 @@ class WorldEndless : public WorldBuilder<WorldController> {
   int sizeBlocks = 0;
   int numberOfUsedBlock = 0;
   std::vector<std::vector<std::size_t>> fittingRecords_;  // by pool block, in list order
-  double lastPlatformTime_ = -1;  // game time of the last landing reported
+  double lastPlatformTime_ = -1;                          // game time of the last landing reported
 };

@@ -4,8 +4,8 @@
 
 #include "actors/Platform.h"
 #include "core/Main.h"
-#include "platform/engine/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/resources/AsyncOperation.h"
 #include "platform/scene/Node.h"
 #include "world/Block.h"
@@ -115,8 +115,10 @@ platform::Task WorldResourceLoader::LoadAllBlocks() {
 
 platform::Task WorldResourceLoader::LoadAsyncAllBlocks() {
   co_await platform::Wait{kPreloadDelay};
-  GetEngine().GetResources().LoadTemplateAsync(kPreloadedBlock)->AddCompletedHandler(
-      *this, [this](platform::AsyncOperation& operation) { Request_completed(operation); });
+  GetEngine()
+      .GetResources()
+      .LoadTemplateAsync(kPreloadedBlock)
+      ->AddCompletedHandler(*this, [this](platform::AsyncOperation& operation) { Request_completed(operation); });
 }
 
 void WorldResourceLoader::Request_completed(platform::AsyncOperation& operation) {

@@ -139,7 +139,7 @@ TEST_F(HeroOnFallingPlatformTest, StayingLongerLosesTheJumpUntilAContinue) {
 TEST_F(HeroOnFallingPlatformTest, ASecondTouchRestartsTheCountdownAndAJumpStopsIt) {
   RunFor(0.3f);
   hero().OnCollisionBegin(platformNamed("Fall").GetNode());  // a bounce: the platform is touched again
-  RunFor(0.4f);  // 0.7 s after the first touch, 0.4 s after the second
+  RunFor(0.4f);                                              // 0.7 s after the first touch, 0.4 s after the second
   EXPECT_TRUE(hero().CanJump);
   JumpAndLand(1);
   RunFor(0.6f);  // neither countdown may take the jump away on solid ground

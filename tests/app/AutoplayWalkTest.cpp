@@ -106,8 +106,8 @@ TEST_P(BlockWalk, TheBotWalksTheBlockOntoTheNextPiece) {
   for (int frame = 0; frame < (rows + 2) * kSecondsPerRow / kFrame && !arrived(); ++frame) {
     engine.GetInput().BeginFrame();
     fixture.Frame(scene);
-    ASSERT_NE(Main::Instance()->State(), Main::GameState::GAME_OVER) << "the hero dropped out at z = "
-                                                                     << hero.Position().z;
+    ASSERT_NE(Main::Instance()->State(), Main::GameState::GAME_OVER)
+        << "the hero dropped out at z = " << hero.Position().z;
   }
   EXPECT_TRUE(arrived()) << "the hero stopped at z = " << hero.Position().z;
 }
@@ -123,8 +123,7 @@ std::vector<BlockCase> EveryBlockTwice() {
 
 INSTANTIATE_TEST_SUITE_P(EveryBlock, BlockWalk, testing::ValuesIn(EveryBlockTwice()),
                          [](const testing::TestParamInfo<BlockCase>& info) {
-                           return "Block_" + std::to_string(info.param.block) +
-                                  (info.param.mutated ? "_mutated" : "");
+                           return "Block_" + std::to_string(info.param.block) + (info.param.mutated ? "_mutated" : "");
                          });
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "app/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "platform/settings/TempDirectory.h"
 
 namespace {

@@ -13,8 +13,9 @@ TEST(FrameTimesTest, TheLineGivesTheMedianThe99thPercentileAndTheWorstInMillisec
     const int work = (i * 37) % 200 + 1;
     times.Add(work / 1000.0, i == 0 ? -1 : i == 150 ? 0.090 : 0.020);
   }
-  EXPECT_EQ(times.Format(),
-            "frame_times frames=200 work_ms median=100.0 p99=198.0 max=200.0 interval_ms median=20.0 p99=20.0 max=90.0");
+  EXPECT_EQ(
+      times.Format(),
+      "frame_times frames=200 work_ms median=100.0 p99=198.0 max=200.0 interval_ms median=20.0 p99=20.0 max=90.0");
 }
 
 }  // namespace

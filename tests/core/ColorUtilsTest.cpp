@@ -14,10 +14,10 @@ TEST(ColorUtils, PaletteMatchesItsHexStrings) {
     int r, g, b;
   };
   const Case cases[] = {
-      {"night", ColorUtils::GetColorNight, 59, 72, 85},     {"disabled", ColorUtils::GetColorDisabled, 176, 176, 176},
-      {"green", ColorUtils::GetColorGreen, 61, 255, 147},   {"red", ColorUtils::GetColorRed, 255, 99, 78},
-      {"blue", ColorUtils::GetColorBlue, 77, 202, 255},     {"orange", ColorUtils::GetColorOrange, 255, 205, 25},
-      {"day", ColorUtils::GetColorDay, 255, 255, 255},      {"enabled", ColorUtils::GetColorEnabled, 255, 255, 255},
+      {"night", ColorUtils::GetColorNight, 59, 72, 85},   {"disabled", ColorUtils::GetColorDisabled, 176, 176, 176},
+      {"green", ColorUtils::GetColorGreen, 61, 255, 147}, {"red", ColorUtils::GetColorRed, 255, 99, 78},
+      {"blue", ColorUtils::GetColorBlue, 77, 202, 255},   {"orange", ColorUtils::GetColorOrange, 255, 205, 25},
+      {"day", ColorUtils::GetColorDay, 255, 255, 255},    {"enabled", ColorUtils::GetColorEnabled, 255, 255, 255},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

@@ -66,7 +66,7 @@ TEST(TouchControllerTest, TheRightHalfJumpsRightAndTheMiddleCountsAsLeft) {
     int side;
   };
   const Case cases[] = {
-      {1080, 540, -1}, {1080, 541, 1}, {1080, 0, -1}, {1080, 1079, 1},
+      {1080, 540, -1}, {1080, 541, 1},    {1080, 0, -1}, {1080, 1079, 1},
       {1081, 540, -1}, {1081, 540.5f, 1},  // integer halving: the split of 1081 pixels is at 540, not 540.5
   };
   for (const Case& each : cases) {
@@ -119,7 +119,10 @@ TEST(TouchControllerTest, TheSplitFollowsTheScreenWhenItChangesSize) {
     int side;
   };
   const Case cases[] = {
-      {{1920, 1080}, 600, -1}, {{1920, 1080}, 961, 1}, {{540, 960}, 600, 1}, {{540, 960}, 270, -1},
+      {{1920, 1080}, 600, -1},
+      {{1920, 1080}, 961, 1},
+      {{540, 960}, 600, 1},
+      {{540, 960}, 270, -1},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << "x " << each.x << " of " << each.resized.width);
@@ -252,8 +255,13 @@ struct PressSource {
 };
 
 const PressSource kPressSources[] = {
-    {"touch", [](platform::Input& in, int side) { in.InjectTouchBegin(0, {side > 0 ? 900.0f : 100.0f, 300}); },
-     [](platform::Input& in, int) { in.InjectTouchEnd(0, {500, 300}); }},
+    {"touch",
+     [](platform::Input& in, int side) {
+       in.InjectTouchBegin(0, {side > 0 ? 900.0f : 100.0f, 300});
+     },
+     [](platform::Input& in, int) {
+       in.InjectTouchEnd(0, {500, 300});
+     }},
     {"click",
      [](platform::Input& in, int side) {
        in.HandleEvent(input_events::MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, side > 0 ? 900 : 100, 300));
@@ -270,12 +278,12 @@ const PressSource kPressSources[] = {
      }},
     {"pad",
      [](platform::Input& in, int side) {
-       in.HandleEvent(input_events::PadButton(SDL_CONTROLLERBUTTONDOWN, 4,
-                                              side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+       in.HandleEvent(input_events::PadButton(
+           SDL_CONTROLLERBUTTONDOWN, 4, side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
      },
      [](platform::Input& in, int side) {
-       in.HandleEvent(input_events::PadButton(SDL_CONTROLLERBUTTONUP, 4,
-                                              side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+       in.HandleEvent(input_events::PadButton(
+           SDL_CONTROLLERBUTTONUP, 4, side > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT));
      }},
 };
 
@@ -303,15 +311,15 @@ TEST(TapBufferTest, APressLetGoInTheAirHopsAtTheLandingOnlyWithinTheBuffer) {
     int jumped;
   };
   const Case cases[] = {
-      {kBuffer, 5, 1, 1},  {kBuffer, 5, -1, -1},  // the buffer less a frame: taken at the landing, to its side
-      {kBuffer, 2, -1, -1},                       // just before the landing
-      {kBuffer, 7, 1, 0},                         // the buffer and a frame: ignored, as without a buffer
-      {0, 5, 1, 0},        {0, 2, -1, 0},         // no buffer: a press counts only while it is held
+      {kBuffer, 5, 1, 1},   {kBuffer, 5, -1, -1},  // the buffer less a frame: taken at the landing, to its side
+      {kBuffer, 2, -1, -1},                        // just before the landing
+      {kBuffer, 7, 1, 0},                          // the buffer and a frame: ignored, as without a buffer
+      {0, 5, 1, 0},         {0, 2, -1, 0},         // no buffer: a press counts only while it is held
   };
   for (const PressSource& source : kPressSources) {
     for (const Case& each : cases) {
-      SCOPED_TRACE(testing::Message() << source.name << ", buffer " << each.buffer << ", pressed "
-                                      << each.framesBefore << " frames before the landing");
+      SCOPED_TRACE(testing::Message() << source.name << ", buffer " << each.buffer << ", pressed " << each.framesBefore
+                                      << " frames before the landing");
       InputStage stage;
       stage.SetTapBuffer(each.buffer);
       EXPECT_EQ(JumpAtLanding(stage, source, each.side, each.framesBefore), each.jumped);

@@ -29,9 +29,8 @@ TEST(VibrationSingletonTest, TheVibratorIsLookedUpOnceThroughThePlayersCurrentAc
   VibrationSingleton::Vibrate(40);
   VibrationSingleton::Cancel();
   const auto& calls = Calls();
-  const auto lookUp = std::find_if(calls.begin(), calls.end(), [](const JavaCall& call) {
-    return call.kind == Kind::kFindClass;
-  });
+  const auto lookUp =
+      std::find_if(calls.begin(), calls.end(), [](const JavaCall& call) { return call.kind == Kind::kFindClass; });
   ASSERT_NE(lookUp, calls.end());
   ASSERT_GE(calls.end() - lookUp, 3);
   EXPECT_EQ(lookUp[0].name, VibrationSingleton::kPlayerClass);
@@ -58,9 +57,17 @@ TEST(VibrationSingletonTest, EachOperationForwardsOneCallToTheVibrator) {
   };
   const Case cases[] = {
       {"one shot", [] { VibrationSingleton::Vibrate(std::int64_t{40}); }, "vibrate", {std::int64_t{40}}},
-      {"pattern", [] { VibrationSingleton::Vibrate({0, 40, 100, 40}, -1); }, "vibrate",
+      {"pattern",
+       [] {
+         VibrationSingleton::Vibrate({0, 40, 100, 40}, -1);
+       },
+       "vibrate",
        {std::vector<std::int64_t>{0, 40, 100, 40}, std::int32_t{-1}}},
-      {"repeating pattern", [] { VibrationSingleton::Vibrate({0, 40}, 1); }, "vibrate",
+      {"repeating pattern",
+       [] {
+         VibrationSingleton::Vibrate({0, 40}, 1);
+       },
+       "vibrate",
        {std::vector<std::int64_t>{0, 40}, std::int32_t{1}}},
       {"cancel", [] { VibrationSingleton::Cancel(); }, "cancel", {}},
   };
@@ -76,12 +83,9 @@ TEST(VibrationSingletonTest, EachOperationForwardsOneCallToTheVibrator) {
 
 TEST(VibrationSingletonTest, RequestsTheVibratorWouldThrowOnAreNotPassedOn) {
   void (*const refused[])() = {
-      [] { VibrationSingleton::Vibrate(std::int64_t{0}); },
-      [] { VibrationSingleton::Vibrate(std::int64_t{-5}); },
-      [] { VibrationSingleton::Vibrate({}, -1); },
-      [] { VibrationSingleton::Vibrate({0, 0}, -1); },
-      [] { VibrationSingleton::Vibrate({0, -40}, -1); },
-      [] { VibrationSingleton::Vibrate({0, 40}, 2); },
+      [] { VibrationSingleton::Vibrate(std::int64_t{0}); }, [] { VibrationSingleton::Vibrate(std::int64_t{-5}); },
+      [] { VibrationSingleton::Vibrate({}, -1); },          [] { VibrationSingleton::Vibrate({0, 0}, -1); },
+      [] { VibrationSingleton::Vibrate({0, -40}, -1); },    [] { VibrationSingleton::Vibrate({0, 40}, 2); },
       [] { VibrationSingleton::Vibrate({0, 40}, -2); },
   };
   for (std::size_t i = 0; i < std::size(refused); ++i) {

@@ -65,13 +65,14 @@ TEST_F(AutoplayTest, FromAnEmptyStoreTheBotPlaysThroughTheFirstLevelsAndTheRunRe
 TEST_F(AutoplayTest, APlayerModelPlaysTheFirstLevelAndTheRunRepeatsExactly) {
   for (const char* skill : {"novice", "casual", "expert"}) {
     SCOPED_TRACE(skill);
-    const std::string command = e2e::GameCommand(folder) + " --headless --autoplay=" + skill +
-                                " --seed 1 --frames 3600 2>/dev/null";
+    const std::string command =
+        e2e::GameCommand(folder) + " --headless --autoplay=" + skill + " --seed 1 --frames 3600 2>/dev/null";
     const auto [exitCode, output] = e2e::RunCommand(command);
     EXPECT_EQ(exitCode, 0);
     static const std::regex record(
         "summary [^\n]*\nplayer skill=([a-z]+) level=1 passed=([01]) reached=\\d+ end=-?\\d+ end_kind=[a-z]+ "
-        "next_kind=[a-z]+ hops=(\\d+) lost=\\d+ lost_in_buffer=\\d+ end_after_lost=[01] end_after_lost_in_buffer=[01]\n");
+        "next_kind=[a-z]+ hops=(\\d+) lost=\\d+ lost_in_buffer=\\d+ end_after_lost=[01] "
+        "end_after_lost_in_buffer=[01]\n");
     std::smatch match;
     ASSERT_TRUE(std::regex_match(output, match, record)) << output;
     EXPECT_EQ(match[1], skill);

@@ -55,10 +55,12 @@ TEST_F(GameTrialTest, AGameOverShowsTheMenuWhileAContinueIsLeftAndOtherwiseStart
   const platform::Handle<GameJumper> before(&Jumper());
   HopAndStop();
   bool menuShown = false;
-  const bool reloaded = RunUntil([&] {
-    menuShown = menuShown || Overlay(kMenuGameOver).ActiveInHierarchy();
-    return !before.Exists();
-  }, 60);
+  const bool reloaded = RunUntil(
+      [&] {
+        menuShown = menuShown || Overlay(kMenuGameOver).ActiveInHierarchy();
+        return !before.Exists();
+      },
+      60);
   EXPECT_TRUE(reloaded);  // the closing transition, then 0.6 s
   EXPECT_FALSE(menuShown);
   EXPECT_EQ(Jumper().State(), JumperState::IDLE);

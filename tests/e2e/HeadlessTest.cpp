@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <functional>
-
 #include <regex>
 #include <sstream>
 #include <string>
@@ -59,7 +58,8 @@ TEST_F(HeadlessTest, AGameSceneThatIsNoFileIsNamedWithWhatItIs) {
   const Case cases[] = {
       {"a FIFO", [&] { ASSERT_EQ(::mkfifo(game.c_str(), 0644), 0); }, game.string() + " is a FIFO, not a file"},
       {"a folder", [&] { std::filesystem::create_directory(game); }, game.string() + " is a folder, not a file"},
-      {"a link out", [&] { std::filesystem::create_symlink(std::string(HOPWAY_ASSETS) + "/Resources/scenes/Game.json", game); },
+      {"a link out",
+       [&] { std::filesystem::create_symlink(std::string(HOPWAY_ASSETS) + "/Resources/scenes/Game.json", game); },
        game.string() + " leads out of"},
       {"missing", [] {}, "has no scene \"Game\""},
   };
@@ -81,7 +81,8 @@ TEST_F(HeadlessTest, AGameSceneThatLacksWhatItsComponentsNeedIsRefusedAsItLoads)
   const std::filesystem::path resources = folder / "data" / "Resources";
   std::filesystem::create_directories(resources / "scenes");
   std::filesystem::create_directories(resources / "UI");
-  std::filesystem::copy_file(std::string(HOPWAY_ASSETS) + "/Resources/UI/Interface.json", resources / "UI/Interface.json");
+  std::filesystem::copy_file(std::string(HOPWAY_ASSETS) + "/Resources/UI/Interface.json",
+                             resources / "UI/Interface.json");
   const struct {
     const char* scene;
     const char* said;
@@ -199,8 +200,8 @@ TEST_F(HeadlessTest, WithoutASettingsFileHeadlessAndAutoplayRunsLeaveThePlayersF
     const char* arguments;
     const char* levelReached;
   };
-  for (const Case& each : {Case{"--headless --autoplay --frames 6000", "level=[3-9]"},
-                           {"--headless --frames 60", "level=1 "}}) {
+  for (const Case& each :
+       {Case{"--headless --autoplay --frames 6000", "level=[3-9]"}, {"--headless --frames 60", "level=1 "}}) {
     SCOPED_TRACE(each.arguments);
     const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " " + each.arguments + " 2>/dev/null");
     EXPECT_EQ(result.exitCode, 0);
@@ -236,9 +237,9 @@ struct Streams {
 TEST_F(HeadlessTest, ALongRunIsQuietAndItsLinesGoToTheLogFile) {
   const auto run = [&](const std::string& arguments) {
     Streams streams;
-    const Result result = e2e::RunCommand(e2e::GameCommand(folder) + " --settings " +
-                                          (folder / "settings.db").string() + " " + arguments + " 2>" +
-                                          (folder / "stderr").string());
+    const Result result =
+        e2e::RunCommand(e2e::GameCommand(folder) + " --settings " + (folder / "settings.db").string() + " " +
+                        arguments + " 2>" + (folder / "stderr").string());
     streams.exitCode = result.exitCode;
     streams.output = result.output;
     std::istringstream errors(platform::testing::ReadFile(folder / "stderr"));

@@ -55,8 +55,7 @@ class Shot {
 class OffscreenShots {
  public:
   /// Nothing when no OpenGL context can be made here; `why` then says why. The pictures go to `folder`.
-  static std::unique_ptr<OffscreenShots> Open(platform::Engine& engine, std::filesystem::path folder,
-                                              std::string& why);
+  static std::unique_ptr<OffscreenShots> Open(platform::Engine& engine, std::filesystem::path folder, std::string& why);
   ~OffscreenShots();
   OffscreenShots(const OffscreenShots&) = delete;
   OffscreenShots& operator=(const OffscreenShots&) = delete;

@@ -61,7 +61,8 @@ TEST_F(PauseKeyTest, EscapeAndThePadsBackButtonCloseThePanelOnTopInTurn) {
     SDL_Event up;
   };
   const Key keys[] = {
-      {"Escape", input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), input_events::Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)},
+      {"Escape", input_events::Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE),
+       input_events::Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE)},
       {"the pad's back button", PadButton(SDL_CONTROLLERBUTTONDOWN, 0, SDL_CONTROLLER_BUTTON_BACK),
        PadButton(SDL_CONTROLLERBUTTONUP, 0, SDL_CONTROLLER_BUTTON_BACK)},
   };

@@ -28,9 +28,15 @@ constexpr const char* kClearDetail = "ButtonClear/Detail";
 
 /// A value under every key the game saves, none of them its default.
 const std::pair<std::string_view, int> kSaves[] = {
-    {GameSettings::KEY_LEVEL, 20},        {GameSettings::KEY_BEST_SCORE, 321}, {GameSettings::KEY_INFINITE, 1},
-    {GameSettings::KEY_DAY, 0},           {GameSettings::KEY_SOUND, 0},        {GameSettings::KEY_VIBRATION, 1},
-    {GameSettings::KEY_TIME_USE_LIFE, 1234}, {GameSettings::KEY_COUNT_ADS, 5}, {GameSettings::kKeyJumped, 1},
+    {GameSettings::KEY_LEVEL, 20},
+    {GameSettings::KEY_BEST_SCORE, 321},
+    {GameSettings::KEY_INFINITE, 1},
+    {GameSettings::KEY_DAY, 0},
+    {GameSettings::KEY_SOUND, 0},
+    {GameSettings::KEY_VIBRATION, 1},
+    {GameSettings::KEY_TIME_USE_LIFE, 1234},
+    {GameSettings::KEY_COUNT_ADS, 5},
+    {GameSettings::kKeyJumped, 1},
 };
 
 class SceneMenuTest : public testing::Test, protected e2e::GameScene {

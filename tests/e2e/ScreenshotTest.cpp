@@ -1,10 +1,10 @@
 // Renders the built game offscreen and looks at the pictures it writes.
 #include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -67,8 +67,8 @@ class ScreenshotTest : public testing::Test {
   /// Runs the game with the offscreen video driver and no sound device, so that no display is needed.
   Result Run(const std::string& arguments) const {
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
-                                e2e::GameCommand(folder) + " --settings " +
-                                (folder / "settings.db").string() + " " + arguments + " 2>&1";
+                                e2e::GameCommand(folder) + " --settings " + (folder / "settings.db").string() + " " +
+                                arguments + " 2>&1";
     return e2e::RunCommand(command);
   }
 
@@ -76,7 +76,7 @@ class ScreenshotTest : public testing::Test {
   const std::string fixture = std::string(HOPWAY_TEST_DATA) + "/e2e/fixtures/screenshot";
 };
 
-#define SKIP_WITHOUT_GRAPHICS(result)                                                             \
+#define SKIP_WITHOUT_GRAPHICS(result) \
   if ((result).exitCode == kNoGraphics) GTEST_SKIP() << "no OpenGL context here: " << (result).output
 
 TEST_F(ScreenshotTest, PictureHasTheAskedSizeTheBackgroundWhereNothingIsAndTheSceneWhereItIs) {
@@ -110,7 +110,8 @@ TEST_F(ScreenshotTest, PatternsPrintASecondShadeOnTheirPlatformsAndAPlainOneHasN
     int x;
     bool patterned;
   };
-  for (const Case& each : {Case{"plain", 120, false}, {"stripes", 173, true}, {"dots", 227, true}, {"checks", 280, true}}) {
+  for (const Case& each :
+       {Case{"plain", 120, false}, {"stripes", 173, true}, {"dots", 227, true}, {"checks", 280, true}}) {
     SCOPED_TRACE(each.name);
     int darkest = 3 * 255, brightest = 0;
     for (int y = 88; y <= 112; ++y) {
@@ -173,8 +174,8 @@ TEST_F(ScreenshotTest, ASaveThatCannotBeWrittenIsSaidOnScreen) {
   const Result kept = Run("--screenshot " + saved.string());
   SKIP_WITHOUT_GRAPHICS(kept);
   ASSERT_EQ(kept.exitCode, 0) << kept.output;
-  const Result lost = Run("--settings " + (folder / "blocked" / "settings.db").string() + " --screenshot " +
-                          unsaved.string());
+  const Result lost =
+      Run("--settings " + (folder / "blocked" / "settings.db").string() + " --screenshot " + unsaved.string());
   ASSERT_EQ(lost.exitCode, 0) << lost.output;
   EXPECT_THAT(lost.output, HasSubstr("kept in memory for this session only"));
   const Picture withSave(saved);
@@ -195,7 +196,8 @@ TEST_F(ScreenshotTest, ASaveThatCannotBeWrittenIsSaidOnScreen) {
 // What a frame asks of the GPU, counted in the renderer: a box is 12 triangles, its top face drawn with its first
 // material and the other five with its second, both plain white.
 TEST_F(ScreenshotTest, StatsCountTheDrawsTrianglesBindsAndProgramsOfThePicturesFrame) {
-  const Result result = Run("--data " + fixture + " --size 64x64 --stats --screenshot " + (folder / "box.png").string());
+  const Result result =
+      Run("--data " + fixture + " --size 64x64 --stats --screenshot " + (folder / "box.png").string());
   SKIP_WITHOUT_GRAPHICS(result);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_THAT(result.output, HasSubstr("draws calls=2 triangles=12 texture_binds=1 program_switches=2"));
@@ -209,7 +211,8 @@ struct Drawn {
 Drawn DrawnIn(const std::string& output) {
   Drawn drawn;
   const auto at = output.find("draws calls=");
-  if (at != std::string::npos) std::sscanf(output.c_str() + at, "draws calls=%d triangles=%d", &drawn.calls, &drawn.triangles);
+  if (at != std::string::npos)
+    std::sscanf(output.c_str() + at, "draws calls=%d triangles=%d", &drawn.calls, &drawn.triangles);
   return drawn;
 }
 
@@ -241,7 +244,8 @@ TEST_F(ScreenshotTest, InterfaceSpritesTheirPartsAndPlainRectanglesAreOneDraw) {
     int x, y;
     Rgb expected;
   };
-  for (const Case& each : {Case{"the red sprite", 16, 32, {255, 0, 0}}, {"its corner", 0, 0, {255, 0, 0}},
+  for (const Case& each : {Case{"the red sprite", 16, 32, {255, 0, 0}},
+                           {"its corner", 0, 0, {255, 0, 0}},
                            {"the magenta half of the yellow and magenta sprite", 52, 16, {255, 0, 255}},
                            {"the plain green rectangle", 48, 48, {0, 255, 0}}}) {
     EXPECT_EQ(picture.At(each.x, each.y), each.expected) << each.what;
@@ -300,10 +304,10 @@ TEST_F(ScreenshotTest, ADamagedProgramCacheIsBuiltAgainAndDrawsTheSamePicture) {
   };
   const Case cases[] = {
       {"kept as it is", [](const std::filesystem::path&, std::uintmax_t) {}},
-      {"cut short", [](const std::filesystem::path& file, std::uintmax_t bytes) {
-         std::filesystem::resize_file(file, bytes / 2);
-       }},
-      {"its program's bytes overwritten", [](const std::filesystem::path& file, std::uintmax_t bytes) {
+      {"cut short",
+       [](const std::filesystem::path& file, std::uintmax_t bytes) { std::filesystem::resize_file(file, bytes / 2); }},
+      {"its program's bytes overwritten",
+       [](const std::filesystem::path& file, std::uintmax_t bytes) {
          std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
          stream.seekp(32);
          const std::string junk(static_cast<std::size_t>(bytes) - 32, '\x5A');
@@ -394,8 +398,11 @@ TEST_F(ScreenshotTest, TheOverdrawViewCountsTheFragmentsOfEachPixel) {
     const char* what;
     int x, y, fragments;
   };
-  for (const Case& each : {Case{"the background", 60, 40, 1}, {"the box", 40, 32, 1}, {"the strip", 4, 32, 2},
-                           {"the sprite's clear margin", 34, 2, 1}, {"the sprite's middle", 48, 16, 2}}) {
+  for (const Case& each : {Case{"the background", 60, 40, 1},
+                           {"the box", 40, 32, 1},
+                           {"the strip", 4, 32, 2},
+                           {"the sprite's clear margin", 34, 2, 1},
+                           {"the sprite's middle", 48, 16, 2}}) {
     EXPECT_EQ(picture.At(each.x, each.y), (Rgb{grey * each.fragments, grey * each.fragments, grey * each.fragments}))
         << each.what;
   }
@@ -424,8 +431,8 @@ TEST_F(ScreenshotTest, AQuadCutToWhatItsImageShowsDrawsThePixelsOfTheWholeQuad) 
     for (int y = 0; y < kBand; ++y) {
       for (int x = 0; x < picture.Width(); ++x) {
         const Rgb cut = picture.At(x, cutTop + y), whole = picture.At(x, cutTop + kBand + y);
-        const bool same = std::abs(cut.r - whole.r) <= 1 && std::abs(cut.g - whole.g) <= 1 &&
-                          std::abs(cut.b - whole.b) <= 1;
+        const bool same =
+            std::abs(cut.r - whole.r) <= 1 && std::abs(cut.g - whole.g) <= 1 && std::abs(cut.b - whole.b) <= 1;
         if (!same && differing++ == 0) ADD_FAILURE() << "first difference at " << x << ", " << y;
         cutFill += fragments.At(x, cutTop + y).r > 0;
         wholeFill += fragments.At(x, cutTop + kBand + y).r > 0;

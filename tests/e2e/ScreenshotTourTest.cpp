@@ -266,7 +266,8 @@ TEST_F(ScreenshotTourTest, TheSettingsCaptionsFitTheirRowsUprightAndWide) {
     int width, height;
     const char* picture;
   };
-  for (const Case& each : {Case{540, 960, "14-settings-540x960"}, {1920, 1080, "15-settings-1920x1080"},
+  for (const Case& each : {Case{540, 960, "14-settings-540x960"},
+                           {1920, 1080, "15-settings-1920x1080"},
                            {960, 540, "16-settings-960x540"}}) {
     SCOPED_TRACE(each.picture);
     Start(each.width, each.height);

@@ -44,9 +44,7 @@ using namespace std::chrono_literals;
 /// again and again and found as soon as it shows.
 constexpr auto kPatience = 90s;
 
-bool HasCommand(const std::string& name) {
-  return e2e::RunCommand("command -v " + name + " >/dev/null").exitCode == 0;
-}
+bool HasCommand(const std::string& name) { return e2e::RunCommand("command -v " + name + " >/dev/null").exitCode == 0; }
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -90,8 +88,8 @@ class ScreenPicture {
                                static_cast<std::uint8_t>(pixel.b)});
       }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3,
-                                                              SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(IMG_SavePNG(surface, file.c_str()), 0) << file;
     SDL_FreeSurface(surface);
@@ -169,7 +167,8 @@ class GameProcess {
   GameProcess(const std::string& command, std::filesystem::path output) : output_(std::move(output)) {
     pid_ = ::fork();
     if (pid_ == 0) {
-      ::execl("/bin/sh", "sh", "-c", ("exec " + command + " >" + output_.string()).c_str(), static_cast<char*>(nullptr));
+      ::execl("/bin/sh", "sh", "-c", ("exec " + command + " >" + output_.string()).c_str(),
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
@@ -282,11 +281,10 @@ class WindowTest : public testing::Test {
     if (withWindowManager && !StartWindowManager()) return false;
     // In a sanitizer build the leak check names the system libraries' own leaks (e2e::LeakCheck). The frame count
     // only makes the game print its summary line when it is asked to quit.
-    game = std::make_unique<GameProcess>("env DISPLAY=" + display->Name() +
-                                             " SDL_AUDIODRIVER=dummy " + e2e::LeakCheck() +
-                                             e2e::GameCommand(folder) + " --frames 100000000 --settings " +
-                                             (folder / "settings.db").string() + " " + options + " 2>" +
-                                             (folder / "stderr").string(),
+    game = std::make_unique<GameProcess>("env DISPLAY=" + display->Name() + " SDL_AUDIODRIVER=dummy " +
+                                             e2e::LeakCheck() + e2e::GameCommand(folder) +
+                                             " --frames 100000000 --settings " + (folder / "settings.db").string() +
+                                             " " + options + " 2>" + (folder / "stderr").string(),
                                          folder / "stdout");
     window = Xdotool("search --sync --onlyvisible --name '^Hopway$'", 120);
     if (window.empty() || window.find('\n') != std::string::npos) {
@@ -314,9 +312,9 @@ class WindowTest : public testing::Test {
 
   /// Runs xdotool on the virtual display; its output without the line break.
   std::string Xdotool(const std::string& arguments, int timeoutSeconds = 30) const {
-    const e2e::Result result = e2e::RunCommand("DISPLAY=" + display->Name() + " timeout " +
-                                               std::to_string(timeoutSeconds) + " xdotool " + arguments +
-                                               " 2>/dev/null");
+    const e2e::Result result =
+        e2e::RunCommand("DISPLAY=" + display->Name() + " timeout " + std::to_string(timeoutSeconds) + " xdotool " +
+                        arguments + " 2>/dev/null");
     std::string output = result.output;
     while (!output.empty() && output.back() == '\n') output.pop_back();
     return output;
@@ -512,9 +510,8 @@ TEST_P(FullscreenTest, FullscreenFillsTheScreenAndF11GivesTheWindowBack) {
   EXPECT_EQ(StateOf(game->Finish()), "IDLE");
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManager, FullscreenTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "WithOpenbox" : "WithoutAWindowManager";
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowManager, FullscreenTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "WithOpenbox" : "WithoutAWindowManager";
+});
 
 }  // namespace

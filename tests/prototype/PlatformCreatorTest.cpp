@@ -40,8 +40,10 @@ TEST(PlatformCreatorTest, AFirstDrawUpToTheChanceMutatesAndAboveItLeavesThePlatf
     const char* name;
     std::size_t draws;
   };
-  for (const Case& each : {Case{0.6f, "platforms/platform_left", 2}, {0.61f, "platforms/platform_clear", 1},
-                           {0.0f, "platforms/platform_left", 2}, {1.0f, "platforms/platform_clear", 1}}) {
+  for (const Case& each : {Case{0.6f, "platforms/platform_left", 2},
+                           {0.61f, "platforms/platform_clear", 1},
+                           {0.0f, "platforms/platform_left", 2},
+                           {1.0f, "platforms/platform_clear", 1}}) {
     SCOPED_TRACE(each.draw);
     ScriptedDraws script({each.draw, ONE_FLAG}, {0});
     EXPECT_EQ(PlatformCreator(3, script.Draws()).createPlatform(LEFT), each.name);
@@ -62,9 +64,9 @@ TEST(PlatformCreatorTest, TheSecondDrawGivesTheNumberOfFlagsUpToTheMostAllowed) 
     int code;  // unshuffled to the right: the right flag, then lie, then fall
   };
   const Case cases[] = {
-      {3, 1.0f, 10},    {3, 0.51f, 10},   {3, 0.5f, 110},  {3, 0.26f, 110}, {3, 0.25f, 1110},
-      {3, 0.126f, 1110}, {3, 0.125f, 10}, {3, 0.0f, 10},   {2, 0.3f, 110},  {2, 0.2f, 10},
-      {1, 0.3f, 10},    {0, 0.3f, 10},    {5, 0.05f, 1110},  // more flags than candidates: each one once
+      {3, 1.0f, 10},     {3, 0.51f, 10},  {3, 0.5f, 110},   {3, 0.26f, 110}, {3, 0.25f, 1110},
+      {3, 0.126f, 1110}, {3, 0.125f, 10}, {3, 0.0f, 10},    {2, 0.3f, 110},  {2, 0.2f, 10},
+      {1, 0.3f, 10},     {0, 0.3f, 10},   {5, 0.05f, 1110},  // more flags than candidates: each one once
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.maxMutations << " at most, draw " << each.draw);

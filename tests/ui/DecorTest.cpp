@@ -35,7 +35,9 @@ class DecorTest : public testing::Test {
     for (int i = 0; i < count; ++i) engine.Frame(seconds);
   }
   platform::Node& NodeAt(const std::string& name) { return *engine.CurrentScene().Root().Find("Canvas/" + name); }
-  float X(const std::string& cloud) { return NodeAt(cloud).GetComponent<platform::RectTransform>()->AnchoredPosition().x; }
+  float X(const std::string& cloud) {
+    return NodeAt(cloud).GetComponent<platform::RectTransform>()->AnchoredPosition().x;
+  }
   std::string Text(const std::string& name) { return NodeAt(name).GetComponent<platform::Text>()->GetText(); }
   float ShownRate() { return std::stof(Text("FPS")); }
 

@@ -24,10 +24,16 @@ const std::string CAMERA = "Interface/ScreenCamera/";
 
 /// The texts that take the theme's colour.
 const char* const THEMED_TEXTS[] = {
-    "MenuMain/PanelTheme/TextTheme",         "MenuMain/PanelSettings/TextSettings", "MenuMain/PanelPlay/TextPlay",
-    "Score",                                 "Title",                               "MenuSettings/PanelBack/TextBack",
-    "MenuSettings/PanelSound/TextSound",     "MenuSettings/PanelVibration/TextVibration",
-    "MenuSettings/PanelPolicy/TextPolicy",   "FPS",
+    "MenuMain/PanelTheme/TextTheme",
+    "MenuMain/PanelSettings/TextSettings",
+    "MenuMain/PanelPlay/TextPlay",
+    "Score",
+    "Title",
+    "MenuSettings/PanelBack/TextBack",
+    "MenuSettings/PanelSound/TextSound",
+    "MenuSettings/PanelVibration/TextVibration",
+    "MenuSettings/PanelPolicy/TextPolicy",
+    "FPS",
 };
 
 class MenusTest : public InterfaceTest {
@@ -61,7 +67,8 @@ TEST_F(MenusTest, AFirstStartShowsTheDayThemeSoundOnVibrationOffAndLevelOne) {
   EXPECT_EQ(Get<Image>(SETTINGS_MENU + "PanelVibration/ButtonVibration").Sprite(), "UI/vibration_off");
   EXPECT_EQ(Get<Text>(std::string(OVERLAY) + "Title").GetText(), "The level:  1");
   EXPECT_TRUE(IsShown(MAIN_MENU));
-  for (const char* hidden : {"MenuSettings", "MenuPause", "MenuGameOver", "Record", "Message", "ButtonsGame/ButtonPause"}) {
+  for (const char* hidden :
+       {"MenuSettings", "MenuPause", "MenuGameOver", "Record", "Message", "ButtonsGame/ButtonPause"}) {
     EXPECT_FALSE(IsShown(std::string(OVERLAY) + hidden)) << hidden;
   }
 }

@@ -60,9 +60,9 @@ TEST_F(PlayTest, TheInterfaceFollowsEachStateMainIsSetTo) {
     bool mainMenu, pauseButton, gameOverMenu, transition;
   };
   const Case cases[] = {
-      {State::RESUME, false, true, false, false},  {State::GAME_OVER, true, false, true, false},
-      {State::RESTART, true, false, false, true},  {State::PAUSED, true, false, false, false},
-      {State::IDLE, true, false, false, false},    {State::SAVED, true, false, false, false},
+      {State::RESUME, false, true, false, false}, {State::GAME_OVER, true, false, true, false},
+      {State::RESTART, true, false, false, true}, {State::PAUSED, true, false, false, false},
+      {State::IDLE, true, false, false, false},   {State::SAVED, true, false, false, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(GameStateName(each.state));
@@ -134,10 +134,8 @@ TEST_F(PlayTest, TheFreeContinueWaitsThreeMinutesAfterTheLastOne) {
     bool available;
   };
   const Case cases[] = {
-      {1'000'000, 1'000'179, 1, false},
-      {1'000'000, 1'000'180, 1, true},
-      {0, 1'000'000, 1, true},          // never used
-      {0, 1'000'000, 0, false},         // none left
+      {1'000'000, 1'000'179, 1, false}, {1'000'000, 1'000'180, 1, true}, {0, 1'000'000, 1, true},  // never used
+      {0, 1'000'000, 0, false},                                                                    // none left
       {1'000'500, 1'000'000, 1, false},  // the clock went back
   };
   for (const Case& each : cases) {

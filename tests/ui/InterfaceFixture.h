@@ -1,12 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "actors/Hero.h"
@@ -27,8 +27,8 @@ namespace ui_test {
 /// small scenes of these tests, so that the tests drive the very tree the game ships.
 inline const std::filesystem::path& InterfaceDataFolder() {
   struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("hopway-ui-test-" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("hopway-ui-test-" + std::to_string(::getpid()));
     Folder() {
       namespace fs = std::filesystem;
       const fs::path resources = path / "Resources";

@@ -20,9 +20,12 @@ struct Load {
   const char* scene;
 };
 const Load kLoads[] = {
-    {&Menu::loadAdventure, "Game"},          {&Menu::loadLevelDay, "GameParticles"},
-    {&Menu::loadLevelDayNoScore, "GameParticlesRect"}, {&Menu::loadLevelNight, "GameTrial"},
-    {&Menu::loadLevelMenu, "Level"},         {&Menu::loadWorldCopy, "GameCopy"},
+    {&Menu::loadAdventure, "Game"},
+    {&Menu::loadLevelDay, "GameParticles"},
+    {&Menu::loadLevelDayNoScore, "GameParticlesRect"},
+    {&Menu::loadLevelNight, "GameTrial"},
+    {&Menu::loadLevelMenu, "Level"},
+    {&Menu::loadWorldCopy, "GameCopy"},
 };
 
 /// An engine over a data folder of stand-in scenes, each holding nothing but a menu.
@@ -30,7 +33,7 @@ class MenuTest : public testing::Test {
  protected:
   void Open(const char* folder, const char* scene) {
     fixture = std::make_unique<testing_support::EngineFixture>(std::filesystem::path(HOPWAY_TEST_DATA) / "ui/fixtures" /
-                                                                folder);
+                                                               folder);
     RegisterGameComponents(fixture->GetRegistry());
     engine().LoadScene(scene);
     engine().Frame(1.0f / 60);

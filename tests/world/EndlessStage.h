@@ -8,9 +8,9 @@
 
 #include "actors/PlatformBase.h"
 #include "platform/settings/TempDirectory.h"
-#include "world/ScratchDataFolder.h"
 #include "world/Block.h"
 #include "world/LevelDataFile.h"
+#include "world/ScratchDataFolder.h"
 #include "world/WorldEndless.h"
 #include "world/WorldStage.h"
 
@@ -41,8 +41,9 @@ class EndlessStage {
       WriteRecordList(*records, folder.File(kBlocksFile));
     }
     platform::testing::WriteFile(folder.File("Endless.json"), SceneText(poolLengths, isTest));
-    scene = platform::ParseTemplate("Endless", folder.File("Endless.json"), fixture.GetRegistry(),
-                                    [this](const std::string& path) { return Engine().GetResources().LoadTemplate(path); });
+    scene =
+        platform::ParseTemplate("Endless", folder.File("Endless.json"), fixture.GetRegistry(),
+                                [this](const std::string& path) { return Engine().GetResources().LoadTemplate(path); });
   }
 
   /// Builds the scene, with the hero at `heroZ`, and runs its first frame.
@@ -68,17 +69,13 @@ class EndlessStage {
   CameraController& Camera() { return static_cast<CameraController&>(*Main::Instance()->GetCamera()); }
   RecordingInterface& Interface() { return *GetScene().FindComponent<RecordingInterface>(); }
   /// Pool block `index`, in scene order.
-  Block& PoolBlock(std::size_t index) {
-    return *GetScene().Root().Child("Pool")->ChildAt(index).GetComponent<Block>();
-  }
+  Block& PoolBlock(std::size_t index) { return *GetScene().Root().Child("Pool")->ChildAt(index).GetComponent<Block>(); }
   /// The tag of the record pool block `index` shows (see PlainRecord).
-  float RecordShown(std::size_t index) {
-    return PoolBlock(index).GetNode().ChildAt(0).LocalPosition().x;
-  }
+  float RecordShown(std::size_t index) { return PoolBlock(index).GetNode().ChildAt(0).LocalPosition().x; }
   /// A laid plain platform at `position`, as a continue lays one.
   Platform& LayPlatform(platform::Vec3 position) {
-    platform::Node& node = GetScene().Instantiate(
-        *Engine().GetResources().LoadTemplate("platforms/platform_clear"), GetWorld().GetNode());
+    platform::Node& node =
+        GetScene().Instantiate(*Engine().GetResources().LoadTemplate("platforms/platform_clear"), GetWorld().GetNode());
     node.SetPosition(position);
     return *node.GetComponent<Platform>();
   }
@@ -94,10 +91,12 @@ class EndlessStage {
       z += poolLengths[i] * 5;
     }
     return R"({ "name": "Endless", "children": [
-      { "name": "Pool", "children": [)" + pool + R"(] },
+      { "name": "Pool", "children": [)" +
+           pool + R"(] },
       { "name": "Main", "components": [
         { "type": "Main", "hero": "Hero", "cameraController": "CameraRig", "gameInterface": "Interface" },
-        { "type": "WorldEndless", "isTest": )" + (isTest ? "true" : "false") + R"( } ] },
+        { "type": "WorldEndless", "isTest": )" +
+           (isTest ? "true" : "false") + R"( } ] },
       { "name": "Hero", "position": [0, 10, 0], "components": [{ "type": "Hero" }] },
       { "name": "CameraRig", "position": [0, 35, -21], "components": [{ "type": "CameraController", "Speed": 2 }],
         "children": [{ "name": "Camera", "rotation": [58, 0, 0], "components": [{ "type": "Camera" }] }] },

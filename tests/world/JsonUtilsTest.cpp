@@ -1,10 +1,9 @@
-#include "world/JsonUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "game/GameComponents.h"
 #include "platform/settings/LogCapture.h"
 #include "support/EngineFixture.h"
+#include "world/JsonUtils.h"
 #include "world/LevelDataFile.h"
 #include "world/ScratchDataFolder.h"
 #include "world/StoredForm.h"
@@ -69,8 +68,8 @@ TEST_F(JsonUtilsTest, RecordsTakeEveryActivePlatformOfABlockInTreeOrderWithWhatT
   };
   EXPECT_EQ(ToStoredForm(blocks), ToStoredForm(expected));
 
-  LevelInfo level{7, 35, std::vector<BlockInfo>{{5, 25, {0, 0, 0}, std::vector{At({0, 0, 0})}},
-                                                {2, 10, {0, 0, 25}, Movers(25)}}};
+  LevelInfo level{
+      7, 35, std::vector<BlockInfo>{{5, 25, {0, 0, 0}, std::vector{At({0, 0, 0})}}, {2, 10, {0, 0, 25}, Movers(25)}}};
   (*(*level.Blocks)[0].Platforms)[0].IsFall = true;
   EXPECT_EQ(ToStoredForm(JsonUtils::CollectLevels(fixture.GetEngine())), ToStoredForm(std::vector{level}));
 }

@@ -5,10 +5,10 @@
 #include "actors/PlatformBase.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "world/BlockInfo.h"
 #include "platform/scene/LoadError.h"
 #include "platform/scene/Template.h"
 #include "world/Block.h"
+#include "world/BlockInfo.h"
 #include "world/WorldStage.h"
 
 namespace {
@@ -133,7 +133,8 @@ TEST_F(PiecesTest, TemplatesGivePiecesOnlyCountsWhoseLengthsFit) {
   platform::ComponentRegistry registry;
   RegisterGameComponents(registry);
   const auto read = [&](const std::string& type, const std::string& count) -> std::string {
-    const std::string text = R"({"name":"Piece","components":[{"type":")" + type + R"(","CountPlatforms":)" + count + "}]}";
+    const std::string text =
+        R"({"name":"Piece","components":[{"type":")" + type + R"(","CountPlatforms":)" + count + "}]}";
     try {
       platform::ParseTemplateText("levels/Piece", "levels/Piece.json", text, registry, {});
       return "";

@@ -13,7 +13,7 @@ namespace world_test {
 /// in its "JSON" folder.
 struct ScratchDataFolder {
   explicit ScratchDataFolder(const std::filesystem::path& resources = std::filesystem::path(HOPWAY_ASSETS) /
-                                                                     "Resources") {
+                                                                      "Resources") {
     std::filesystem::create_directories(Data());
     std::filesystem::create_directory_symlink(resources, Data() / "Resources");
   }

@@ -47,7 +47,8 @@ TEST_F(WorldControllerCopyTest, BeforeTheSaveEveryLevelLaidAheadIsTheNextOneAndT
   stage.Frames(1);
   const auto pieces = stage.Pieces();
   ASSERT_EQ(PieceNames(), (std::vector<std::string>{"Level_3", "Level_4", "Level_4"}));
-  EXPECT_EQ(pieces[2]->Position().z, pieces[1]->Position().z + static_cast<float>(pieces[1]->GetComponent<Level>()->Distance()));
+  EXPECT_EQ(pieces[2]->Position().z,
+            pieces[1]->Position().z + static_cast<float>(pieces[1]->GetComponent<Level>()->Distance()));
   EXPECT_EQ(Copy().CurrentNumLevel(), 3);
 
   Copy().SaveProgress();
@@ -92,17 +93,22 @@ TEST_F(WorldControllerCopyTest, TheFirstTenBlocksAreFavouredFromOneHalfLessEvery
 
   // Each draw lies just below or just above the chance of its score: 0.5 up to 99, 0.4 from 100, 0.3 from 200.
   // The distance check lays the first block of its task at once.
-  stage.ExpectBlockDraws({{99, 0.45f, 0.5f, true}, {99, 0.5f, 0.6f, false}, {100, 0.35f, 0.4f, true},
-                          {100, 0.4f, 0.5f, false}, {250, 0.25f, 0.3f, true}, {250, 0.3f, 0.4f, false}},
-                         WorldControllerCopy::COUNT_BLOCKS,
-                         [&] {
-                           FrontAhead(100);
-                           stage.Frames(1);
-                           FrontAhead(1000);
-                         },
-                         [&](int landings) {
-                           for (int i = 0; i < landings; ++i) Copy().UpdateScore(stage.Platforms().front());
-                         });
+  stage.ExpectBlockDraws(
+      {{99, 0.45f, 0.5f, true},
+       {99, 0.5f, 0.6f, false},
+       {100, 0.35f, 0.4f, true},
+       {100, 0.4f, 0.5f, false},
+       {250, 0.25f, 0.3f, true},
+       {250, 0.3f, 0.4f, false}},
+      WorldControllerCopy::COUNT_BLOCKS,
+      [&] {
+        FrontAhead(100);
+        stage.Frames(1);
+        FrontAhead(1000);
+      },
+      [&](int landings) {
+        for (int i = 0; i < landings; ++i) Copy().UpdateScore(stage.Platforms().front());
+      });
 }
 
 TEST_F(WorldControllerCopyTest, InfiniteModeStartsWithTenBlocksInTheFirstFrameEndToEnd) {

@@ -1,11 +1,10 @@
-#include "world/WorldEndless.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "platform/settings/LogCapture.h"
 #include "world/EndlessStage.h"
+#include "world/WorldEndless.h"
 
 namespace {
 

@@ -45,16 +45,23 @@ class WorldResourceLoaderTest : public testing::Test {
     stage.Engine().GetRandom().Seed(seed);
     return number;
   }
-  static int NumberOf(const platform::Node& block) { return std::stoi(block.Name().substr(std::string("Block_").size())); }
+  static int NumberOf(const platform::Node& block) {
+    return std::stoi(block.Name().substr(std::string("Block_").size()));
+  }
 };
 
 TEST_F(WorldResourceLoaderTest, TheFirstTenBlocksAreFavouredLessEveryHundredPoints) {
   StartInfinite();
   // Each draw lies just below or just above the chance of its score: 0.5 up to 99, 0.4 from 100, 0.3 from 200 on.
   // Past the last level, SaveProgress lays one block at once, at the score of the moment.
-  stage.ExpectBlockDraws({{99, 0.4f, 0.5f, true}, {99, 0.5f, 0.6f, false}, {100, 0.3f, 0.4f, true},
-                          {100, 0.4f, 0.5f, false}, {200, 0.2f, 0.3f, true}, {200, 0.3f, 0.4f, false},
-                          {500, 0.2f, 0.3f, true}, {500, 0.3f, 0.4f, false}},
+  stage.ExpectBlockDraws({{99, 0.4f, 0.5f, true},
+                          {99, 0.5f, 0.6f, false},
+                          {100, 0.3f, 0.4f, true},
+                          {100, 0.4f, 0.5f, false},
+                          {200, 0.2f, 0.3f, true},
+                          {200, 0.3f, 0.4f, false},
+                          {500, 0.2f, 0.3f, true},
+                          {500, 0.3f, 0.4f, false}},
                          World::COUNT_BLOCKS, [&] { Loader().SaveProgress(); });
 }
 
@@ -256,7 +263,8 @@ TEST_F(WorldResourceLoaderTest, ThePreloadOperationsLayBlocksBehindTheStartWitho
   EXPECT_EQ(pieces.back()->Name(), "Block_1");
   EXPECT_EQ(pieces.back()->Position(), (platform::Vec3{0, 0, -200}));
   EXPECT_EQ(Loader().PositionZ(), z);
-  const auto elevens = std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) { return line.text == "11"; });
+  const auto elevens =
+      std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) { return line.text == "11"; });
   EXPECT_EQ(elevens, 1);
 }
 

@@ -20,8 +20,12 @@ class WorldTest : public testing::Test {
 
   /// Gives the template of a level the platform count `count`, before the world lays it.
   void SetLevelCount(int level, int count) {
-    stage.Engine().GetResources().LoadTemplate("levels/Level_" + std::to_string(level))->Root()
-        .FindComponent("Level")->Set("CountPlatforms", count);
+    stage.Engine()
+        .GetResources()
+        .LoadTemplate("levels/Level_" + std::to_string(level))
+        ->Root()
+        .FindComponent("Level")
+        ->Set("CountPlatforms", count);
   }
   int LevelLength(platform::Node& piece) { return piece.GetComponent<Level>()->CountPlatforms * 5; }
 };
@@ -227,8 +231,11 @@ TEST_F(WorldTest, TheFirstTenBlocksAreFavouredLessAsTheScoreGrows) {
 
   // Each draw lies just below or just above the threshold of its score: 0.6 up to 24, 0.5 from 25, 0.3 from 75.
   // SaveProgress lays its first block at once, at the score of the moment.
-  stage.ExpectBlockDraws({{24, 0.5f, 0.6f, true}, {25, 0.5f, 0.6f, false}, {25, 0.4f, 0.5f, true},
-                          {200, 0.3f, 0.4f, false}, {200, 0.2f, 0.3f, true}},
+  stage.ExpectBlockDraws({{24, 0.5f, 0.6f, true},
+                          {25, 0.5f, 0.6f, false},
+                          {25, 0.4f, 0.5f, true},
+                          {200, 0.3f, 0.4f, false},
+                          {200, 0.2f, 0.3f, true}},
                          World::COUNT_BLOCKS, [&] { stage.GetWorld().SaveProgress(); });
 }
 
@@ -339,4 +346,3 @@ TEST_F(WorldTest, InfiniteModeKeepsNoBestProgress) {
 }
 
 }  // namespace
-

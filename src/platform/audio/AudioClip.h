@@ -9,7 +9,8 @@
 namespace platform {
 
 /// A sound loaded from a WAV file, its samples kept as the file holds them, or from an Ogg Vorbis file (the browser's
-/// smaller download), decoded to 16-bit samples; the sound device takes them at any pitch. Clips are made by Audio::LoadClip only and live as long as the audio service.
+/// smaller download), decoded to 16-bit samples; the sound device takes them at any pitch. Clips are made by
+/// Audio::LoadClip only and live as long as the audio service.
 class AudioClip {
  public:
   /// The largest sound file read: minutes of CD sound, where the game's longest lasts under a second.

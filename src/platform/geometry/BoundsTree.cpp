@@ -182,19 +182,23 @@ int BoundsTree::Depth() {
 
 void BoundsTree::Query(const Frustum& frustum, BoxOf boxOf, std::vector<void*>& found) {
   TakeInWaiting();
-  Collect([&frustum, boxOf](const btDbvtNode& node, Frustum::Settled& settled) {
-    // A leaf's own box is all that matters of it, and no larger than its kept box.
-    if (node.isleaf()) return frustum.Classify(boxOf(node.data), settled);
-    return frustum.Classify(node.volume.Mins().m_floats, node.volume.Maxs().m_floats, settled);
-  }, found);
+  Collect(
+      [&frustum, boxOf](const btDbvtNode& node, Frustum::Settled& settled) {
+        // A leaf's own box is all that matters of it, and no larger than its kept box.
+        if (node.isleaf()) return frustum.Classify(boxOf(node.data), settled);
+        return frustum.Classify(node.volume.Mins().m_floats, node.volume.Maxs().m_floats, settled);
+      },
+      found);
 }
 
 void BoundsTree::Query(const Bounds& box, std::vector<void*>& objects) {
   TakeInWaiting();
   const btDbvtVolume wanted = VolumeOf(box);
-  Collect([&wanted](const btDbvtNode& node, Frustum::Settled&) {
-    return Intersect(node.volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;
-  }, objects);
+  Collect(
+      [&wanted](const btDbvtNode& node, Frustum::Settled&) {
+        return Intersect(node.volume, wanted) ? Frustum::Overlap::kPartly : Frustum::Overlap::kOutside;
+      },
+      objects);
 }
 
 template <class Test>

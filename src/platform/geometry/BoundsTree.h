@@ -11,9 +11,9 @@ struct btDbvtNode;
 
 namespace platform {
 
-/// Boxes, each standing for an object, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that finding the
-/// boxes in a camera's view costs about as much as there are boxes near it, not as many as there are. Each box is
-/// kept a little larger than asked, so that one that moves a little costs nothing.
+/// Boxes, each standing for an object, in a tree of nested boxes (Bullet's dynamic bounding volume tree), so that
+/// finding the boxes in a camera's view costs about as much as there are boxes near it, not as many as there are. Each
+/// box is kept a little larger than asked, so that one that moves a little costs nothing.
 ///
 /// Inserted leaves wait outside the tree until the next Rebalance() or query takes them in: a few are put in one by
 /// one, and many (a scene's first frame, a level laid at once) make the tree be built anew in one go. Putting a long
@@ -61,7 +61,8 @@ class BoundsTree {
   void TakeIn(btDbvtNode* subtree);
 
   std::unique_ptr<btDbvt> tree_;
-  std::vector<btDbvtNode*> waiting_;  // inserted leaves not yet in the tree (no parent, not the root); removed: no object
+  std::vector<btDbvtNode*>
+      waiting_;  // inserted leaves not yet in the tree (no parent, not the root); removed: no object
   int insertsSinceBuilt_ = 0;
   bool changedSinceRebalance_ = false;  // a leaf came, went or was put elsewhere
   /// Appends to `found` the object of each leaf that `test(node, settled)` does not find outside, where nodes above

@@ -20,8 +20,8 @@ class Frustum {
 
   enum class Overlap { kOutside, kPartly, kInside };
 
-  /// Where the box lies: wholly outside, partly inside or wholly inside. Boxes just outside a corner may count as partly
-  /// inside, never the reverse; a box counts as wholly inside only when it is.
+  /// Where the box lies: wholly outside, partly inside or wholly inside. Boxes just outside a corner may count as
+  /// partly inside, never the reverse; a box counts as wholly inside only when it is.
   Overlap Classify(const Bounds& bounds) const {
     Settled settled = kNoneSettled;
     return Classify(bounds, settled);

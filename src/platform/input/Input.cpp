@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "platform/scene/SceneHost.h"
 #include "platform/Log.h"
+#include "platform/scene/SceneHost.h"
 
 namespace platform {
 namespace {
@@ -88,9 +88,9 @@ void Input::HandleFinger(const SDL_Event& event) {
   const PixelSize screen = engine_.ScreenSize();
   // SDL measures from the top-left corner, in fractions of the window.
   const ScreenPoint position{finger.x * screen.width, (1 - finger.y) * screen.height};
-  const TouchChange::Kind kind = event.type == SDL_FINGERDOWN   ? TouchChange::Kind::kDown
-                                 : event.type == SDL_FINGERUP   ? TouchChange::Kind::kUp
-                                                                : TouchChange::Kind::kMove;
+  const TouchChange::Kind kind = event.type == SDL_FINGERDOWN ? TouchChange::Kind::kDown
+                                 : event.type == SDL_FINGERUP ? TouchChange::Kind::kUp
+                                                              : TouchChange::Kind::kMove;
   queue_.push_back(TouchChange{kind, finger.fingerId, position});
 }
 
@@ -158,8 +158,8 @@ void Input::OpenPad(int deviceIndex) {
   // A pad must be open for SDL to report its buttons and sticks.
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) {
-    Log::Warning(std::string("Input: game pad ") + std::to_string(deviceIndex) + " could not be opened: " +
-                 SDL_GetError());
+    Log::Warning(std::string("Input: game pad ") + std::to_string(deviceIndex) +
+                 " could not be opened: " + SDL_GetError());
     return;
   }
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
@@ -169,10 +169,10 @@ void Input::OpenPad(int deviceIndex) {
 void Input::ClosePad(std::int64_t instanceId) {
   pads_.erase(instanceId);
   // An unplugged pad lets go of whatever it held.
-  for (const auto& control : {AxisControl{AxisControl::Source::kPadStick, instanceId, SDL_CONTROLLER_AXIS_LEFTX},
-                              AxisControl{AxisControl::Source::kPadButton, instanceId, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
-                              AxisControl{AxisControl::Source::kPadButton, instanceId,
-                                          SDL_CONTROLLER_BUTTON_DPAD_RIGHT}}) {
+  for (const auto& control :
+       {AxisControl{AxisControl::Source::kPadStick, instanceId, SDL_CONTROLLER_AXIS_LEFTX},
+        AxisControl{AxisControl::Source::kPadButton, instanceId, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        AxisControl{AxisControl::Source::kPadButton, instanceId, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}}) {
     queue_.push_back(AxisChange{control, 0});
   }
 }
@@ -233,7 +233,7 @@ void Input::BeginFrame() {
       queue_.push_back(change);
     }
   };
-  std::set<AxisControl> turned;          // controls pressed or let go in this frame
+  std::set<AxisControl> turned;           // controls pressed or let go in this frame
   std::set<AxisControl> waitingControls;  // controls with a change held back, like the fingers above
   const auto applyAxis = [&](const AxisChange& change) {
     const bool holds = change.value > 0 || change.value < 0;  // not 0, not a number

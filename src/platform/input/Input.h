@@ -115,8 +115,8 @@ class Input {
   std::vector<Change> queue_;
   TouchTracker touches_;
   VirtualAxis horizontal_;
-  std::set<std::string_view> pressed_;  // the virtual buttons pressed for this frame
-  std::map<std::int64_t, PadPointer> pads_;  // by instance id
+  std::set<std::string_view> pressed_;                       // the virtual buttons pressed for this frame
+  std::map<std::int64_t, PadPointer> pads_;                  // by instance id
   mutable std::set<std::string, std::less<>> unknownNames_;  // reported already
 };
 

@@ -2,6 +2,7 @@
 
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btVector3.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -71,7 +71,7 @@ class Collider : public Component {
   int slot_ = -1;                              // place in the world's list of colliders; -1 before creation
   int dirtySlot_ = -1;                         // place in the world's list of colliders to look at, if listed
   bool inWorld_ = false;                       // in the Bullet world, as a moving body is near
-  bool inBody_ = false;  // one of the shapes of its body's compound
+  bool inBody_ = false;                        // one of the shapes of its body's compound
 };
 
 }  // namespace platform

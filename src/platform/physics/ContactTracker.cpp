@@ -24,14 +24,15 @@ const std::vector<ContactTracker::Pair>& ContactTracker::Update(btDispatcher& di
     const btCollisionObject* a = manifold.getBody0();
     const btCollisionObject* b = manifold.getBody1();
     if (a->getUserIndex() > b->getUserIndex()) std::swap(a, b);
-    const auto key = static_cast<std::uint64_t>(a->getUserIndex()) << 32 | static_cast<std::uint32_t>(b->getUserIndex());
+    const auto key =
+        static_cast<std::uint64_t>(a->getUserIndex()) << 32 | static_cast<std::uint32_t>(b->getUserIndex());
     touching_.push_back({key, {a, b}});
   }
   // A body with several shapes has a manifold per shape.
   std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
-  touching_.erase(std::unique(touching_.begin(), touching_.end(),
-                              [](const Touch& x, const Touch& y) { return x.key == y.key; }),
-                  touching_.end());
+  touching_.erase(
+      std::unique(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key == y.key; }),
+      touching_.end());
 
   begun_.clear();
   for (const Touch& touch : touching_) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/geometry/BoundsTree.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/geometry/BoundsTree.h"
 #include "platform/scene/MoveLog.h"
 #include "platform/scene/Node.h"
 
@@ -202,8 +202,8 @@ void PhysicsWorld::BringNear(float seconds) {
     if (!body->inWorld_ || body->isKinematic_ || body->shape_->getNumChildShapes() == 0) continue;
     const Bounds box = BoxOf(*body->body_);
     // Whichever way the body turns and however it moves in the step, it stays in this box.
-    const float reach = glm::length(box.Extents()) + body->body_->getLinearVelocity().length() * seconds + fall +
-                        kNearSlack;
+    const float reach =
+        glm::length(box.Extents()) + body->body_->getLinearVelocity().length() * seconds + fall + kNearSlack;
     bullet_->statics.Query(Bounds::FromCenterSize(box.Center(), glm::vec3(2 * reach)), reached_);
   }
   for (void* reached : reached_) {

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-Pose LocalPose(const Node& node) { return {ToGlm(node.LocalPosition()), node.LocalRotation(), ToGlm(node.LocalScale())}; }
+Pose LocalPose(const Node& node) {
+  return {ToGlm(node.LocalPosition()), node.LocalRotation(), ToGlm(node.LocalScale())};
+}
 
 }  // namespace
 

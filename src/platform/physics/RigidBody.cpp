@@ -99,7 +99,8 @@ void RigidBody::Rebuild(glm::vec3 scale) {
     body_->setMassProps(mass, inertia);
   }
   // setMassProps marks a massless body static; a kinematic one is not.
-  int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  int flags =
+      body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
   if (isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body_->setCollisionFlags(flags);
   body_->updateInertiaTensor();

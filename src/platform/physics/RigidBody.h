@@ -67,7 +67,7 @@ class RigidBody : public Component {
   // Kept by the physics world.
   std::vector<Collider*> colliders_;  // the created colliders on the node, in creation order
   glm::vec3 shapeScale_{1};
-  Pose pose_;  // the node's pose the body was last placed at or wrote
+  Pose pose_;                   // the node's pose the body was last placed at or wrote
   std::uint64_t syncedAt_ = 0;  // the transform stamp when pose_ was taken
   int slot_ = -1;
   bool inWorld_ = false;

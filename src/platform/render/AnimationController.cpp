@@ -1,10 +1,10 @@
 #include "platform/render/AnimationController.h"
 
 #include <algorithm>
-#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/OutsideFile.h"
 #include "platform/resources/Resources.h"
@@ -32,7 +32,8 @@ class Parser {
     for (const Json& state : states) controller.states.push_back(ParseState(state));
     const Json& transitions = json.value("transitions", Json::array());
     if (!transitions.is_array()) Fail("\"transitions\": expected a list");
-    for (const Json& transition : transitions) controller.transitions.push_back(ParseTransition(transition, controller));
+    for (const Json& transition : transitions)
+      controller.transitions.push_back(ParseTransition(transition, controller));
     return controller;
   }
 
@@ -89,7 +90,8 @@ class Parser {
       ++conditions;
       if (key == "integer") {
         transition.kind = AnimationController::Transition::Kind::kInteger;
-        if (!json.contains("equals") || !json["equals"].is_number_integer()) Fail("transition: \"equals\": expected an integer");
+        if (!json.contains("equals") || !json["equals"].is_number_integer())
+          Fail("transition: \"equals\": expected an integer");
         transition.equals = json["equals"].get<int>();
       } else if (key == "bool") {
         transition.kind = AnimationController::Transition::Kind::kBool;
@@ -152,7 +154,8 @@ AnimationPose AnimationController::State::PoseAt(float time) const {
 AnimationController AnimationController::Parse(const std::filesystem::path& file) {
   const Parser parser(file);
   std::string error;
-  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "an animation controller"}, error);
+  const std::optional<std::string> text =
+      ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "an animation controller"}, error);
   if (!text) parser.Fail(error);
   const Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded()) parser.Fail("is not valid JSON");

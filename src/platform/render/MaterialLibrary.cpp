@@ -27,7 +27,8 @@ const std::map<std::string, Material::Pattern, std::less<>>& PatternNames() {
 
 Material ParseMaterial(const std::filesystem::path& file) {
   std::string error;
-  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a material"}, error);
+  const std::optional<std::string> text =
+      ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a material"}, error);
   if (!text) Fail(file, error);
   const Json json = Json::parse(*text, nullptr, false);
   if (json.is_discarded()) Fail(file, "is not valid JSON");

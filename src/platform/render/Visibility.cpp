@@ -60,7 +60,8 @@ void Visibility::Update(Scene& scene) {
 }
 
 bool Visibility::InAView(const Bounds& bounds) const {
-  return std::any_of(frustums_.begin(), frustums_.end(), [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
+  return std::any_of(frustums_.begin(), frustums_.end(),
+                     [&](const Frustum& frustum) { return frustum.Intersects(bounds); });
 }
 
 void Visibility::TakeMoves(Scene& scene) {

@@ -46,11 +46,11 @@ class Visibility final : public SceneSystem {
 
  private:
   struct Entry {
-    Renderer* renderer = nullptr;  // none while the place is free
+    Renderer* renderer = nullptr;     // none while the place is free
     BoundsTree::Leaf leaf = nullptr;  // none until its bounds are first taken up
-    std::uint64_t order = 0;  // when it joined: the callbacks go in this order
-    std::uint64_t pass = 0;   // the last pass that took it up for testing
-    std::uint64_t inView = 0;  // the pass that found its box in a view, unless it moved since
+    std::uint64_t order = 0;          // when it joined: the callbacks go in this order
+    std::uint64_t pass = 0;           // the last pass that took it up for testing
+    std::uint64_t inView = 0;         // the pass that found its box in a view, unless it moved since
     bool boundsChanged = false;
   };
 
@@ -76,7 +76,7 @@ class Visibility final : public SceneSystem {
   std::vector<int> changedBounds_;  // places of the renderers whose boxes changed since the last pass
   std::vector<int> visible_;        // places of the renderers visible after the last pass
   std::vector<int> candidates_;     // places to test in the current pass, in joining order
-  std::vector<void*> found_;  // kept to reuse its storage
+  std::vector<void*> found_;        // kept to reuse its storage
   std::vector<Camera*> cameras_;
   std::vector<Frustum> frustums_;  // the live cameras' views in the current pass, as views_; kept to reuse its storage
   std::vector<CameraView> views_;

@@ -167,7 +167,8 @@ std::shared_ptr<Template> Resources::Parse(std::string_view resourcePath) {
   const std::string key = Key(resourcePath);
   if (auto cached = Cached(key)) return cached;
   const auto file = Find(resourcePath);
-  if (!file) throw LoadError("no resource \"" + std::string(resourcePath) + "\" under " + (dataFolder_ / "Resources").string());
+  if (!file)
+    throw LoadError("no resource \"" + std::string(resourcePath) + "\" under " + (dataFolder_ / "Resources").string());
   if (std::find(loading_.begin(), loading_.end(), key) != loading_.end()) {
     throw LoadError(file->string() + ": the template contains itself");
   }

@@ -85,11 +85,11 @@ class Resources {
   std::filesystem::path dataFolder_;
   const ComponentRegistry& registry_;
   std::map<std::string, IndexEntry> files_;  // by lower-case path without extension; never changes once built
-  mutable std::mutex cacheLock_;  // guards templates_
+  mutable std::mutex cacheLock_;             // guards templates_
   std::map<std::string, std::shared_ptr<Template>> templates_;
-  std::mutex parsing_;  // held through a whole parse, nested templates included; guards loading_
+  std::mutex parsing_;                // held through a whole parse, nested templates included; guards loading_
   std::vector<std::string> loading_;  // templates being parsed, to refuse a template that contains itself
-  std::vector<std::shared_ptr<ResourceRequest>> readyRequests_;  // answered without the worker
+  std::vector<std::shared_ptr<ResourceRequest>> readyRequests_;                     // answered without the worker
   LoadWorker worker_{[this](ResourceRequest& request) { LoadOnWorker(request); }};  // last: goes first
 };
 

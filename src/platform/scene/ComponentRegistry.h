@@ -27,8 +27,9 @@ struct FieldInfo {
   bool IsReference() const { return static_cast<bool>(bind); }
 };
 
-/// Something a component cannot do without: another component in the scene, or below its own node. Checked as a scene or template is made, before any component of it is created, so that a
-/// file that lacks it is refused naming the file, the node and what is missing, rather than failing in a later frame.
+/// Something a component cannot do without: another component in the scene, or below its own node. Checked as a scene
+/// or template is made, before any component of it is created, so that a file that lacks it is refused naming the file,
+/// the node and what is missing, rather than failing in a later frame.
 struct ComponentNeed {
   std::string what;  // as the refusal says it: "an active Main in the scene"
   std::function<bool(const Component& component, const Node& sceneRoot)> met;
@@ -98,9 +99,7 @@ class Fields {
       info.read = [member](const Json& value, FieldSetter& setter) -> std::string {
         auto read = FieldCodec<V>::Read(value);
         if (!read) return std::string("expected ") + FieldCodec<V>::kExpected;
-        setter = [member, read = std::move(*read)](Component& component) {
-          static_cast<T&>(component).*member = read;
-        };
+        setter = [member, read = std::move(*read)](Component& component) { static_cast<T&>(component).*member = read; };
         return {};
       };
     }
@@ -113,7 +112,9 @@ class Fields {
 };
 
 template <class T>
-concept DescribesFields = requires(Fields<T>& fields) { T::Describe(fields); };
+concept DescribesFields = requires(Fields<T>& fields) {
+  T::Describe(fields);
+};
 
 /// Declares what a component type needs of the scene it is in; a component class's static `Needs` receives one:
 ///
@@ -144,7 +145,9 @@ class ComponentNeeds {
 };
 
 template <class T>
-concept DeclaresNeeds = requires(ComponentNeeds& needs) { T::Needs(needs); };
+concept DeclaresNeeds = requires(ComponentNeeds& needs) {
+  T::Needs(needs);
+};
 
 /// The component types that scene and template files may name.
 class ComponentRegistry {

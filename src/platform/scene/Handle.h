@@ -78,7 +78,8 @@ class Handle {
   explicit operator bool() const { return Exists(); }
   /// The target, which must exist: a stale handle is reported and ends the program, in every build.
   T* operator->() const {
-    if (!Exists()) [[unlikely]] ReportStaleHandle();
+    if (!Exists()) [[unlikely]]
+      ReportStaleHandle();
     return target_;
   }
   T& operator*() const { return *operator->(); }

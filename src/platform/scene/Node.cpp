@@ -97,8 +97,8 @@ Vec3 Node::LocalEulerAngles() const {
 }
 
 void Node::SetLocalEulerAngles(Vec3 degrees) {
-  localRotation_ = glm::quat_cast(
-      glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z)));
+  localRotation_ =
+      glm::quat_cast(glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z)));
   StampTransform();
 }
 

@@ -53,8 +53,7 @@ class TreeBuilder {
                                 : nullptr;
       if (problem) {
         throw LoadError(pending.file->File().string() + ": node \"" + pending.component->GetNode().Path() +
-                        "\": field \"" + pending.reference->field->name + "\": reference \"" + path + "\" " +
-                        problem);
+                        "\": field \"" + pending.reference->field->name + "\": reference \"" + path + "\" " + problem);
       }
     }
   }
@@ -92,8 +91,7 @@ void CreateTree(Node& root) {
 
 }  // namespace
 
-Scene::Scene(SceneHost& host, std::string name)
-    : host_(host), engine_(host.GetEngine()), name_(std::move(name)) {
+Scene::Scene(SceneHost& host, std::string name) : host_(host), engine_(host.GetEngine()), name_(std::move(name)) {
   host_.AddSystems(*this);
   assert(physics_ && visibility_ && "the host gives a scene its physics world and visibility pass");
   root_ = std::make_unique<Node>(*this, name_);

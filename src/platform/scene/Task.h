@@ -15,7 +15,7 @@ class TaskScheduler;
 /// What a running task waits for, shared with the handles that can stop it.
 struct TaskState {
   TaskScheduler* scheduler = nullptr;
-  double wakeTime = 0;            // scaled game time at which a Wait ends
+  double wakeTime = 0;               // scaled game time at which a Wait ends
   std::uint64_t suspendedFrame = 0;  // a task never resumes in the frame it suspended in
   bool finished = false;
   bool stopped = false;

@@ -147,8 +147,8 @@ std::string PlaceOf(const JsonTextError& error) {
     const auto* member = std::get_if<std::string>(&steps[i]);
     if (!member) break;
     const auto* index = i + 1 < steps.size() ? std::get_if<std::size_t>(&steps[i + 1]) : nullptr;
-    const bool list = (*member == "children" || *member == "components") && at->is_object() &&
-                      at->contains(*member) && (*at)[*member].is_array() && index && *index < (*at)[*member].size();
+    const bool list = (*member == "children" || *member == "components") && at->is_object() && at->contains(*member) &&
+                      (*at)[*member].is_array() && index && *index < (*at)[*member].size();
     if (!list) {
       field = *member;
       break;
@@ -191,7 +191,8 @@ ComponentDef* NodeDef::FindComponent(std::string_view typeName) {
 std::shared_ptr<Template> ParseTemplate(const std::string& resourcePath, const std::filesystem::path& file,
                                         const ComponentRegistry& registry, const TemplateSource& loadChild) {
   std::string error;
-  const std::optional<std::string> text = ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a template"}, error);
+  const std::optional<std::string> text =
+      ReadOutsideFile(file, {.maxBytes = TemplateLimits::kFileBytes, .holder = "a template"}, error);
   if (!text) throw LoadError(file.string() + ": " + error);
   return ParseTemplateText(resourcePath, file, *text, registry, loadChild);
 }

@@ -58,8 +58,7 @@ std::unique_ptr<SqliteConnection> OpenFile(const fs::path& path) {
   }
   // SQLite would wait forever on a FIFO, and read a device without end.
   if (const std::string kind = NotARegularFile(path); !kind.empty()) {
-    Log::Error("Settings store " + Quoted(path) + " cannot be opened (it is " + kind + ", not a file)" +
-               kInMemoryOnly);
+    Log::Error("Settings store " + Quoted(path) + " cannot be opened (it is " + kind + ", not a file)" + kInMemoryOnly);
     return nullptr;
   }
   std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be opened

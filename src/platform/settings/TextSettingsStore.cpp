@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 bool KeptAsIs(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-         c == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
 }
 
 /// The whole number a text spells, at any width: one beyond 64 bits is taken as the nearest 64-bit one, since it

@@ -38,10 +38,10 @@ class FontFaces {
     const char* file = bold ? kBoldFont : kRegularFont;
     if (!ready_ || unreadable_.contains(file)) return nullptr;
     const std::string* bytes = FontFile(file);
-    FacePointer face(bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
-                                            pixelSize)
-                           : nullptr,
-                     TTF_CloseFont);
+    FacePointer face(
+        bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize)
+              : nullptr,
+        TTF_CloseFont);
     if (!face) {
       unreadable_.insert(file);
       if (bytes) Log::Error(std::string("Text: cannot open the font ") + file + " (" + TTF_GetError() + ")");
@@ -79,7 +79,7 @@ class FontFaces {
   }
 
   bool ready_;
-  std::map<std::string, std::string> fontFiles_;  // before the faces, which read from them
+  std::map<std::string, std::string> fontFiles_;       // before the faces, which read from them
   std::map<std::pair<bool, int>, FacePointer> faces_;  // by bold and pixel size
   std::set<std::string> unreadable_;
 };

@@ -32,7 +32,7 @@ EM_JS(char*, StorageGet, (const char* key), {
     text = window.localStorage.getItem(UTF8ToString(key));
   } catch (error) {
   }
-  if (text === null) return 0;
+  if (text == = null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
@@ -77,16 +77,16 @@ EM_JS(char*, StorageKeys, (const char* prefix), {
 // persistent. The browser decides (an installed app, a bookmarked site, a granted permission) and may say no
 // without asking the player; either way the saves stay in local storage, and the console says which it is.
 EM_JS(void, AskToKeepStorage, (), {
-  if (!navigator.storage || typeof navigator.storage.persist !== "function") {
+  if (!navigator.storage || typeof navigator.storage.persist != = "function") {
     console.log("Saves: this browser cannot be asked to keep them; it may clear them when it runs short of space");
     return;
   }
   navigator.storage.persisted()
-      .then((kept) => kept || navigator.storage.persist())
-      .then((kept) => console.log(kept ? "Saves: the browser keeps them for good (persistent storage)"
-                                       : "Saves: the browser did not grant persistent storage; it may clear them " +
-                                         "when it runs short of space"),
-            (error) => console.log("Saves: asking to keep them failed (" + error.message + ")"));
+      .then((kept) = > kept || navigator.storage.persist())
+      .then((kept) = > console.log(kept ? "Saves: the browser keeps them for good (persistent storage)"
+                                        : "Saves: the browser did not grant persistent storage; it may clear them " +
+                                              "when it runs short of space"),
+            (error) = > console.log("Saves: asking to keep them failed (" + error.message + ")"));
 });
 
 /// Takes over a text StorageGet or StorageKeys made.
@@ -138,10 +138,12 @@ std::unique_ptr<SettingsStore> OpenPlayerSettings(const std::filesystem::path& n
   if (std::unique_ptr<LocalStorage> storage = LocalStorage::Open()) {
     AskToKeepStorage();
     return std::make_unique<LocalStorageSettings>(
-        std::move(storage), named.empty() ? TextSettingsStore::kPrefix : TextSettingsStore::NamedPrefix(named.string()));
+        std::move(storage),
+        named.empty() ? TextSettingsStore::kPrefix : TextSettingsStore::NamedPrefix(named.string()));
   }
-  Log::Error("Settings store: the browser keeps no storage for this page; settings are kept in memory for this "
-             "session only");
+  Log::Error(
+      "Settings store: the browser keeps no storage for this page; settings are kept in memory for this "
+      "session only");
   return std::make_unique<MemorySettingsStore>();
 }
 

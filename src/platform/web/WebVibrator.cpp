@@ -9,7 +9,7 @@ namespace {
 // on the page yet, a frame without the permission) returns false. Neither is the game's business.
 EM_JS(void, NavigatorVibrate, (int milliseconds), {
   try {
-    if (typeof navigator.vibrate === "function") navigator.vibrate(milliseconds);
+    if (typeof navigator.vibrate == = "function") navigator.vibrate(milliseconds);
   } catch (error) {
   }
 });

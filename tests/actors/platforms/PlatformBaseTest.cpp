@@ -1,15 +1,14 @@
-#include "actors/PlatformBase.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include "actors/PlatformBase.h"
 #include "actors/platforms/PlatformStage.h"
 #include "core/ColorUtils.h"
 #include "core/PlatformInfo.h"
-#include "platform/engine/Engine.h"
 #include "platform/Random.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
@@ -100,11 +99,10 @@ TEST_F(PlatformBaseTest, AtItsFirstFrameAPlatformGoesUpToFiftyUnlessBelowZSevent
     float startY;  // height after the first frame
   };
   const Case cases[] = {
-      {65, 0, 0},      // below z = 70 nothing drops in
-      {70, 0, 50},     // waits up high until the hero is less than 70 behind it
-      {205, 200, 50},  // exactly 5 ahead of the hero is not within 5
-      {204, 200, 0},
-      {196, 200, 0},   // behind the hero alike
+      {65, 0, 0},                     // below z = 70 nothing drops in
+      {70, 0, 50},                    // waits up high until the hero is less than 70 behind it
+      {205, 200, 50},                 // exactly 5 ahead of the hero is not within 5
+      {204, 200, 0},  {196, 200, 0},  // behind the hero alike
       {195, 200, 50},
   };
   float x = 0;

@@ -83,9 +83,9 @@ TEST_F(PlatformMoveTest, TheHeroSetsItOffOnceCloserThanTheStartDistance) {
     bool moves;
   };
   const Case cases[] = {
-      {1, 26, false}, {1, 26.5f, true},   // 4 units
-      {2, 21, false}, {2, 21.5f, true},   // 9 units
-      {0, 31, false}, {0, 31.5f, true},   // -1: only once the hero is past it
+      {1, 26, false}, {1, 26.5f, true},  // 4 units
+      {2, 21, false}, {2, 21.5f, true},  // 9 units
+      {0, 31, false}, {0, 31.5f, true},  // -1: only once the hero is past it
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << "scale " << each.distanceScaleToMove << ", hero z " << each.heroZ);

@@ -49,14 +49,11 @@ TEST_F(PlatformTest, DropInHeightDependsOnHowFarAheadOfTheHeroItIsLaid) {
     bool dropsAtOnce;
   };
   const Case cases[] = {
-      {65, 0, 0, false},       // below z = 70 nothing drops in
-      {70, 0, 8, false},       // 70 ahead is far: it waits at 8 until seen
-      {140, 70, 8, false},
-      {139, 70, 64.5f, true},  // near: half the distance plus 30
-      {110, 60, 55, true},
-      {75, 70, 32.5f, true},
-      {74, 70, 0, false},      // closer than 5 to the hero: laid in place
-      {100, 200, -20, true},   // behind the hero the same rule gives a height below the laid place
+      {65, 0, 0, false},                                                  // below z = 70 nothing drops in
+      {70, 0, 8, false},                                                  // 70 ahead is far: it waits at 8 until seen
+      {140, 70, 8, false},   {139, 70, 64.5f, true},                      // near: half the distance plus 30
+      {110, 60, 55, true},   {75, 70, 32.5f, true},  {74, 70, 0, false},  // closer than 5 to the hero: laid in place
+      {100, 200, -20, true},  // behind the hero the same rule gives a height below the laid place
   };
   std::vector<Platform*> laid;
   for (const Case& each : cases) {
@@ -103,7 +100,7 @@ TEST_F(PlatformTest, OutOfViewOnlyAPlatformTheHeroHasPassedIsRemoved) {
 
 TEST_F(PlatformTest, MutationChanceGrowsEveryThreeHundredUnitsUpToOneHalf) {
   const std::pair<float, const char*> cases[] = {
-      {0, "mutation = 0.2"},   {299, "mutation = 0.2"},  {300, "mutation = 0.3"}, {600, "mutation = 0.4"},
+      {0, "mutation = 0.2"},   {299, "mutation = 0.2"},  {300, "mutation = 0.3"},  {600, "mutation = 0.4"},
       {900, "mutation = 0.5"}, {5000, "mutation = 0.5"}, {-300, "mutation = 0.1"}, {-600, "mutation = 0"},
   };
   for (const auto& [z, line] : cases) {
@@ -169,10 +166,27 @@ TEST_F(PlatformTest, ASavePlatformNeverMutates) {
 
 TEST_F(PlatformTest, EveryPlatformTemplateCarriesTheFlagsItsNameSaysAndThePartsAPlatformNeeds) {
   const char* const names[] = {
-      "clear",     "left",          "right",          "lie",            "left_lie",       "right_lie",
-      "fall",      "left_fall",     "right_fall",     "lie_fall",       "left_lie_fall",  "right_lie_fall",
-      "error",     "left_error",    "right_error",    "lie_error",      "left_lie_error", "right_lie_error",
-      "fall_error", "left_fall_error", "right_fall_error",
+      "clear",
+      "left",
+      "right",
+      "lie",
+      "left_lie",
+      "right_lie",
+      "fall",
+      "left_fall",
+      "right_fall",
+      "lie_fall",
+      "left_lie_fall",
+      "right_lie_fall",
+      "error",
+      "left_error",
+      "right_error",
+      "lie_error",
+      "left_lie_error",
+      "right_lie_error",
+      "fall_error",
+      "left_fall_error",
+      "right_fall_error",
   };
   for (const std::string name : names) {
     SCOPED_TRACE(name);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Engine.h"
 #include "platform/ads/LocalAds.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/ClickHandlers.h"
 #include "support/EngineFixture.h"
 
@@ -91,9 +91,9 @@ TEST_F(AdPanelTest, TapOnTheCloseButtonSkipsARewardedAdAndNothingElseHearsIt) {
 TEST_F(AdPanelTest, TouchesThatAreNotACloseTapLeaveTheAdRunning) {
   Show(LocalAds::kRewarded);
   const ScreenPoint close = TouchAt(CloseButton());
-  Touch(0, kMiddle, kMiddle);               // elsewhere on the panel
-  Touch(1, kMiddle, close);                 // slides onto the button
-  Touch(2, close, kMiddle);                 // slides off it
+  Touch(0, kMiddle, kMiddle);                    // elsewhere on the panel
+  Touch(1, kMiddle, close);                      // slides onto the button
+  Touch(2, close, kMiddle);                      // slides off it
   engine.GetInput().InjectTouchBegin(3, close);  // taken away by the system
   Frames(1);
   engine.GetInput().InjectTouchCancel(3);

@@ -1,7 +1,6 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -163,7 +162,8 @@ TEST(AudioFileTest, ASoundThatIsNoFileOrTooLargeIsRefusedByWhatItIs) {
   EXPECT_FALSE(fixture.GetEngine().GetAudio().LoadClip("Sounds/huge"));
   ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_THAT(log.Lines()[0].text, HasSubstr("pipe.ogg is a FIFO, not a file"));
-  EXPECT_THAT(log.Lines()[1].text, HasSubstr("huge.wav: is 33554433 bytes, more than the 33554432 bytes a sound may have"));
+  EXPECT_THAT(log.Lines()[1].text,
+              HasSubstr("huge.wav: is 33554433 bytes, more than the 33554432 bytes a sound may have"));
 }
 
 TEST_F(AudioTest, PitchIsHeldToItsRange) {

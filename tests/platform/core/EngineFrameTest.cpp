@@ -113,7 +113,7 @@ TEST_F(EngineFrameTest, AFixedStepRunsThePhysicsStepHooksThenTheWorldThenTheColl
   engine.FixedStep(stage);
   EXPECT_THAT(journal, ElementsAre("step", "touch Floor"));
   EXPECT_GT(ball.GetNode().Position().z, 0.09f);  // about 0.02 s of its speed, less the floor's friction
-  EXPECT_EQ(stage.FrameCount(), 1u);  // a fixed step is no frame
+  EXPECT_EQ(stage.FrameCount(), 1u);              // a fixed step is no frame
 }
 
 TEST_F(EngineFrameTest, DrawingComesAfterTheVisibilityCallbacksAndBeforeTheDeferredDestroys) {

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr float kValues[] = {0.0f, -0.0f, 1.0f, 0.1f, 0.3f, -2.5f, 1e-5f, 123456.7f, 1e7f, 3.4028235e38f,
-                             1.17549435e-38f, 1.4e-45f, 0.55f, 12.5f};
+constexpr float kValues[] = {0.0f,          -0.0f,           1.0f,     0.1f,  0.3f, -2.5f, 1e-5f, 123456.7f, 1e7f,
+                             3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 0.55f, 12.5f};
 
 TEST(FloatTextTest, TheCLibrarysTextsAreTheStandardsAtEveryPrecision) {
   for (const float value : kValues) {

@@ -45,9 +45,7 @@ const AxisCase kAxisCases[] = {
      },
      true, 0},
     {"d-pad left",
-     [](Input& in) {
-       in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT));
-     },
+     [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)); },
      true, -1},
     {"d-pad right tapped",
      [](Input& in) {
@@ -56,14 +54,12 @@ const AxisCase kAxisCases[] = {
      },
      true, 1, false},
     {"a pad button of no axis",
-     [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_A)); }, false,
-     0},
-    {"stick half left",
-     [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, -16384)); }, true, -16384 / 32767.0f},
-    {"stick full right", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 32767)); }, true,
-     1},
-    {"stick inside the dead zone",
-     [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 8000)); }, false, 0},
+     [](Input& in) { in.HandleEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, kPad, SDL_CONTROLLER_BUTTON_A)); }, false, 0},
+    {"stick half left", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, -16384)); }, true,
+     -16384 / 32767.0f},
+    {"stick full right", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 32767)); }, true, 1},
+    {"stick inside the dead zone", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 8000)); },
+     false, 0},
     {"stick flicked and back to the centre",
      [](Input& in) {
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 30000));
@@ -76,8 +72,7 @@ const AxisCase kAxisCases[] = {
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, -20000));
      },
      true, -20000 / 32767.0f},
-    {"the right stick", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 32767)); }, false,
-     0},
+    {"the right stick", [](Input& in) { in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 32767)); }, false, 0},
     {"two pads' sticks add up",
      [](Input& in) {
        in.HandleEvent(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 12000));

@@ -12,8 +12,8 @@ namespace platform {
 
 inline void PrintTo(const Touch& touch, std::ostream* out) {
   static const char* const kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
-  *out << "{finger " << touch.fingerId << ", " << kPhases[static_cast<int>(touch.phase)] << ", ("
-       << touch.position.x << ", " << touch.position.y << ")}";
+  *out << "{finger " << touch.fingerId << ", " << kPhases[static_cast<int>(touch.phase)] << ", (" << touch.position.x
+       << ", " << touch.position.y << ")}";
 }
 
 }  // namespace platform

@@ -19,9 +19,18 @@ TEST_F(InputEventsTest, FingerEventsGiveTheSameTouchesAsInjection) {
     std::function<void(Input&)> inject;
   };
   const std::vector<Pair> frames = {
-      {Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f), [](Input& in) { in.InjectTouchBegin(7, {135, 240}); }},
-      {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), [](Input& in) { in.InjectTouchMove(7, {270, 480}); }},
-      {Finger(SDL_FINGERUP, 7, 0.5f, 0.125f), [](Input& in) { in.InjectTouchEnd(7, {270, 840}); }},
+      {Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f),
+       [](Input& in) {
+         in.InjectTouchBegin(7, {135, 240});
+       }},
+      {Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+       [](Input& in) {
+         in.InjectTouchMove(7, {270, 480});
+       }},
+      {Finger(SDL_FINGERUP, 7, 0.5f, 0.125f),
+       [](Input& in) {
+         in.InjectTouchEnd(7, {270, 840});
+       }},
   };
   testing_support::EngineFixture injected;
   Input& other = injected.GetEngine().GetInput();

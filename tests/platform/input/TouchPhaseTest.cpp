@@ -12,11 +12,23 @@ const auto kNothing = [] {};
 
 TEST_F(TouchPhaseTest, ATouchBeginsStaysMovesAndEndsThenIsGone) {
   Run({
-      {[&] { input.InjectTouchBegin(3, {100, 200}); }, {{3, TouchPhase::kBegan, {100, 200}}}},
+      {[&] {
+         input.InjectTouchBegin(3, {100, 200});
+       },
+       {{3, TouchPhase::kBegan, {100, 200}}}},
       {kNothing, {{3, TouchPhase::kStationary, {100, 200}}}},
-      {[&] { input.InjectTouchMove(3, {120, 200}); }, {{3, TouchPhase::kMoved, {120, 200}}}},
-      {[&] { input.InjectTouchMove(3, {120, 200}); }, {{3, TouchPhase::kStationary, {120, 200}}}},  // no motion
-      {[&] { input.InjectTouchEnd(3, {130, 210}); }, {{3, TouchPhase::kEnded, {130, 210}}}},
+      {[&] {
+         input.InjectTouchMove(3, {120, 200});
+       },
+       {{3, TouchPhase::kMoved, {120, 200}}}},
+      {[&] {
+         input.InjectTouchMove(3, {120, 200});
+       },
+       {{3, TouchPhase::kStationary, {120, 200}}}},  // no motion
+      {[&] {
+         input.InjectTouchEnd(3, {130, 210});
+       },
+       {{3, TouchPhase::kEnded, {130, 210}}}},
       {kNothing, {}},
   });
 }
@@ -46,7 +58,10 @@ TEST_F(TouchPhaseTest, ATapShorterThanAFrameStillShowsItsBeganFrame) {
 
 TEST_F(TouchPhaseTest, AFingerDownAgainAtOnceKeepsTheEndedFrameOfItsLastTouch) {
   Run({
-      {[&] { input.InjectTouchBegin(1, {100, 100}); }, {{1, TouchPhase::kBegan, {100, 100}}}},
+      {[&] {
+         input.InjectTouchBegin(1, {100, 100});
+       },
+       {{1, TouchPhase::kBegan, {100, 100}}}},
       {[&] {
          input.InjectTouchEnd(1, {100, 100});
          input.InjectTouchBegin(1, {400, 100});
@@ -59,7 +74,10 @@ TEST_F(TouchPhaseTest, AFingerDownAgainAtOnceKeepsTheEndedFrameOfItsLastTouch) {
 
 TEST_F(TouchPhaseTest, ACancelledTouchIsReportedOnceWhereItWasThenGone) {
   Run({
-      {[&] { input.InjectTouchBegin(2, {50, 60}); }, {{2, TouchPhase::kBegan, {50, 60}}}},
+      {[&] {
+         input.InjectTouchBegin(2, {50, 60});
+       },
+       {{2, TouchPhase::kBegan, {50, 60}}}},
       {[&] { input.InjectTouchCancel(2); }, {{2, TouchPhase::kCanceled, {50, 60}}}},
       {kNothing, {}},
   });
@@ -87,10 +105,17 @@ TEST_F(TouchPhaseTest, LosingFocusCancelsEveryFingerAndTheMouse) {
 
 TEST_F(TouchPhaseTest, TouchesKeepTheOrderTheirFingersWentDownIn) {
   Run({
-      {[&] { input.InjectTouchBegin(5, {1, 1}); }, {{5, TouchPhase::kBegan, {1, 1}}}},
-      {[&] { input.InjectTouchBegin(2, {9, 9}); },
+      {[&] {
+         input.InjectTouchBegin(5, {1, 1});
+       },
+       {{5, TouchPhase::kBegan, {1, 1}}}},
+      {[&] {
+         input.InjectTouchBegin(2, {9, 9});
+       },
        {{5, TouchPhase::kStationary, {1, 1}}, {2, TouchPhase::kBegan, {9, 9}}}},
-      {[&] { input.InjectTouchEnd(5, {1, 1}); },
+      {[&] {
+         input.InjectTouchEnd(5, {1, 1});
+       },
        {{5, TouchPhase::kEnded, {1, 1}}, {2, TouchPhase::kStationary, {9, 9}}}},
       {kNothing, {{2, TouchPhase::kStationary, {9, 9}}}},  // the second finger is now the first touch
   });
@@ -105,8 +130,14 @@ TEST_F(TouchPhaseTest, ChangesOfFingersNeverSeenDownAreDropped) {
        },
        {}},
       // A second press without a lift (the lift was lost) moves the touch rather than starting another.
-      {[&] { input.InjectTouchBegin(4, {1, 1}); }, {{4, TouchPhase::kBegan, {1, 1}}}},
-      {[&] { input.InjectTouchBegin(4, {3, 1}); }, {{4, TouchPhase::kMoved, {3, 1}}}},
+      {[&] {
+         input.InjectTouchBegin(4, {1, 1});
+       },
+       {{4, TouchPhase::kBegan, {1, 1}}}},
+      {[&] {
+         input.InjectTouchBegin(4, {3, 1});
+       },
+       {{4, TouchPhase::kMoved, {3, 1}}}},
   });
 }
 

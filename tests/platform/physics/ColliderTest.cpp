@@ -85,20 +85,30 @@ TEST_P(StaticMoveTest, StaticColliderFollowsItsNodeAndItsSize) {
   EXPECT_NEAR(ball.Position().x, 20, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, StaticMoveTest,
-    testing::Values(MoveCase{"Node", [](Node& platform) { platform.SetPosition({20, 0, 0}); }},
-                    MoveCase{"Parent", [](Node& platform) { platform.Parent()->SetPosition({20, 0, 0}); }},
-                    MoveCase{"NewParent",
-                             [](Node& platform) {
-                               Node& there = platform.GetScene().Root().AddChild("There");
-                               platform.SetParent(there);
-                               there.SetPosition({20, 0, 0});
-                             }},
-                    MoveCase{"Rescaled", [](Node& platform) { platform.SetLocalScale({10, 1, 1}); }},
-                    MoveCase{"Resized",
-                             [](Node& platform) { platform.GetComponent<BoxCollider>()->SetSize({50, 1, 5}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, StaticMoveTest,
+                         testing::Values(MoveCase{"Node",
+                                                  [](Node& platform) {
+                                                    platform.SetPosition({20, 0, 0});
+                                                  }},
+                                         MoveCase{"Parent",
+                                                  [](Node& platform) {
+                                                    platform.Parent()->SetPosition({20, 0, 0});
+                                                  }},
+                                         MoveCase{"NewParent",
+                                                  [](Node& platform) {
+                                                    Node& there = platform.GetScene().Root().AddChild("There");
+                                                    platform.SetParent(there);
+                                                    there.SetPosition({20, 0, 0});
+                                                  }},
+                                         MoveCase{"Rescaled",
+                                                  [](Node& platform) {
+                                                    platform.SetLocalScale({10, 1, 1});
+                                                  }},
+                                         MoveCase{"Resized",
+                                                  [](Node& platform) {
+                                                    platform.GetComponent<BoxCollider>()->SetSize({50, 1, 5});
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColliderTest, BallRestingLongOnAPlatformFallsWhenThePlatformMovesAway) {
   Node& platform = Box("Platform", {0, 0, 0});
@@ -137,11 +147,10 @@ TEST_P(SwitchTest, ColliderSwitchedOffTouchesNothingAndTouchesAgainWhenBackOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, SwitchTest,
-    testing::Values(
-        SwitchCase{"DisabledCollider",
-                   [](Node& platform, bool on) { platform.GetComponent<BoxCollider>()->SetEnabled(on); }},
-        SwitchCase{"InactiveNode", [](Node& platform, bool on) { platform.SetActive(on); }},
-        SwitchCase{"InactiveParent", [](Node& platform, bool on) { platform.Parent()->SetActive(on); }}),
+    testing::Values(SwitchCase{"DisabledCollider",
+                               [](Node& platform, bool on) { platform.GetComponent<BoxCollider>()->SetEnabled(on); }},
+                    SwitchCase{"InactiveNode", [](Node& platform, bool on) { platform.SetActive(on); }},
+                    SwitchCase{"InactiveParent", [](Node& platform, bool on) { platform.Parent()->SetActive(on); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColliderTest, DestroyedColliderTouchesNothing) {

@@ -104,8 +104,8 @@ TEST_F(CollisionBeginTest, EveryComponentOfBothNodesHearsItWhateverTheCallbacksD
 
   Steps(15);
 
-  EXPECT_THAT(journal, ElementsAre("Platform hears Ball", "Platform hears Ball", "Ball hears Platform",
-                                   "Ball hears Platform"));
+  EXPECT_THAT(journal,
+              ElementsAre("Platform hears Ball", "Platform hears Ball", "Ball hears Platform", "Ball hears Platform"));
   // Both were destroyed at the end of that frame, and the ball still falling meets neither.
   EXPECT_EQ(scene.Root().Child("Platform"), nullptr);
   EXPECT_EQ(scene.Root().Child("Ball"), nullptr);

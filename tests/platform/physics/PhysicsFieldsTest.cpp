@@ -24,8 +24,8 @@ TEST(PhysicsFieldsTest, FilesSetTheSettingsOfBodiesAndColliders) {
   testing_support::EngineFixture fixture;
   const platform::ComponentRegistry& registry = fixture.GetRegistry();
 
-  const auto box = FromFile<platform::BoxCollider>(registry, "BoxCollider",
-                                                   {{"Size", {5, 1, 5}}, {"Center", {0, -0.5, 0}}});
+  const auto box =
+      FromFile<platform::BoxCollider>(registry, "BoxCollider", {{"Size", {5, 1, 5}}, {"Center", {0, -0.5, 0}}});
   EXPECT_EQ(box->Size(), (Vec3{5, 1, 5}));
   EXPECT_EQ(box->Center(), (Vec3{0, -0.5f, 0}));
 
@@ -33,8 +33,7 @@ TEST(PhysicsFieldsTest, FilesSetTheSettingsOfBodiesAndColliders) {
   EXPECT_FLOAT_EQ(sphere->Radius(), 0.4f);
 
   const auto body = FromFile<platform::RigidBody>(
-      registry, "RigidBody",
-      {{"Mass", 2}, {"IsKinematic", true}, {"UseGravity", false}, {"FreezeRotation", true}});
+      registry, "RigidBody", {{"Mass", 2}, {"IsKinematic", true}, {"UseGravity", false}, {"FreezeRotation", true}});
   EXPECT_FLOAT_EQ(body->Mass(), 2);
   EXPECT_TRUE(body->IsKinematic());
   EXPECT_FALSE(body->UseGravity());

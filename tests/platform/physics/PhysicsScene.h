@@ -22,9 +22,7 @@ class CollisionLog : public platform::Component {
   };
   std::vector<Entry> entries;
 
-  void OnCollisionBegin(platform::Node& other) override {
-    entries.push_back({other.Name(), GetScene().FrameCount()});
-  }
+  void OnCollisionBegin(platform::Node& other) override { entries.push_back({other.Name(), GetScene().FrameCount()}); }
 
   std::vector<std::string> Others() const {
     std::vector<std::string> names;

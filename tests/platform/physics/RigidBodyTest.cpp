@@ -40,8 +40,7 @@ TEST_P(FallTest, BodyFallsTheIntegratedDistanceInOneBulletStepPerPhysicsStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, FallTest,
-                         testing::Values(FallCase{"WithCollider", true, true},
-                                         FallCase{"WithoutCollider", false, true},
+                         testing::Values(FallCase{"WithCollider", true, true}, FallCase{"WithoutCollider", false, true},
                                          FallCase{"WithoutGravity", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,13 +33,20 @@ TEST_P(MeetTest, AStaticColliderFarFromTheBallCatchesItOnceTheyMeet) {
   EXPECT_THAT(Log(platform).Others(), ElementsAre("Ball"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, MeetTest,
-    testing::Values(ReachCase{"BallMoved", [](Node& ball, Node&) { ball.SetPosition({0, 3, 500}); }},
-                    ReachCase{"PlatformMoved", [](Node&, Node& platform) { platform.SetPosition({0, 0, 0}); }},
-                    ReachCase{"PlatformGrown",
-                              [](Node&, Node& platform) { platform.GetComponent<BoxCollider>()->SetSize({5, 1, 1005}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, MeetTest,
+                         testing::Values(ReachCase{"BallMoved",
+                                                   [](Node& ball, Node&) {
+                                                     ball.SetPosition({0, 3, 500});
+                                                   }},
+                                         ReachCase{"PlatformMoved",
+                                                   [](Node&, Node& platform) {
+                                                     platform.SetPosition({0, 0, 0});
+                                                   }},
+                                         ReachCase{"PlatformGrown",
+                                                   [](Node&, Node& platform) {
+                                                     platform.GetComponent<BoxCollider>()->SetSize({5, 1, 1005});
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StaticReachTest, APlatformThatWentFarAndCameBackUnderTheBallIsTouchedAgain) {
   Node& platform = Box("Platform", {0, 0, 0});

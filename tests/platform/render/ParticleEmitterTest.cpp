@@ -55,10 +55,10 @@ TEST_F(ParticleEmitterTest, EmittersWithTheSameSeedAgreeAndLeaveTheGamesRandomAl
   testing_support::EngineFixture other{std::filesystem::path(HOPWAY_TEST_DATA) / "platform/render/fixtures"};
   platform::Scene& otherScene = other.EmptyScene();
   const auto& a = Emitter("Stars").Particles();
-  const auto& b = otherScene.Instantiate(*other.GetEngine().GetResources().LoadTemplate("templates/Stars"),
-                                         otherScene.Root())
-                      .GetComponent<ParticleEmitter>()
-                      ->Particles();
+  const auto& b =
+      otherScene.Instantiate(*other.GetEngine().GetResources().LoadTemplate("templates/Stars"), otherScene.Root())
+          .GetComponent<ParticleEmitter>()
+          ->Particles();
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].position, b[i].position);
   // The game's random source goes on where it would have without the effects.

@@ -243,13 +243,21 @@ TEST_P(ReachTest, ARendererFarFromTheViewIsSeenInTheFrameItComesIntoViewAndToldW
   EXPECT_THAT(Frame(), ElementsAre("box.invisible"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ReachTest,
-    testing::Values(ReachCase{"Moved", [](Node& box, Node&) { box.SetLocalPosition(kAhead); }},
-                    ReachCase{"ParentMoved", [](Node&, Node& holder) { holder.SetLocalPosition({0, 0, 510}); }},
-                    ReachCase{"Grown", [](Node& box, Node&) { box.GetComponent<MeshRenderer>()->SetSize({1, 1, 1020}); }},
-                    ReachCase{"Scaled", [](Node& box, Node&) { box.SetLocalScale({1, 1, 1020}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ReachTest,
+                         testing::Values(ReachCase{"Moved", [](Node& box, Node&) { box.SetLocalPosition(kAhead); }},
+                                         ReachCase{"ParentMoved",
+                                                   [](Node&, Node& holder) {
+                                                     holder.SetLocalPosition({0, 0, 510});
+                                                   }},
+                                         ReachCase{"Grown",
+                                                   [](Node& box, Node&) {
+                                                     box.GetComponent<MeshRenderer>()->SetSize({1, 1, 1020});
+                                                   }},
+                                         ReachCase{"Scaled",
+                                                   [](Node& box, Node&) {
+                                                     box.SetLocalScale({1, 1, 1020});
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Moves another node when its own node comes into view.
 class Mover : public platform::Component {

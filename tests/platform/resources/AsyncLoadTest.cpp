@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scene/Probe.h"
 #include "../settings/LogCapture.h"
 #include "ParseWatch.h"
+#include "platform/scene/Probe.h"
 #include "support/EngineFixture.h"
 
 using platform::AsyncOperation;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources/Resources.h"
-#include "platform/scene/LoadError.h"
 #include "../settings/LogCapture.h"
 #include "../settings/TempDirectory.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/LoadError.h"
 
 using platform::LoadError;
 using platform::Resources;

@@ -70,8 +70,7 @@ TEST_F(ComponentNeedsTest, ASceneThatLacksWhatAComponentNeedsIsRefusedBeforeAnyt
        R"({"name": "S", "components": [{"type": "Anchor"}], "children": [)" + needy +
            R"({"name": "L", "active": false, "components": [{"type": "Lens"}]}]}]})",
        ""},
-      {"no anchor",
-       R"({"name": "S", "children": [)" + needy + R"({"name": "L", "components": [{"type": "Lens"}]}]}]})",
+      {"no anchor", R"({"name": "S", "children": [)" + needy + R"({"name": "L", "components": [{"type": "Lens"}]}]}]})",
        R"(Needs.json: node "S/User": component Needy needs an active Anchor in the scene)"},
       {"the anchor on an inactive node",
        R"({"name": "S", "children": [{"name": "A", "active": false, "components": [{"type": "Anchor"}]}, )" + needy +

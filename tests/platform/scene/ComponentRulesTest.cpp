@@ -105,11 +105,11 @@ TEST_F(ComponentRulesTest, FirstFrameCallsComeInCreationOrderAndEveryFrameHooksI
   Node& second = scene.Root().AddChild("Second");
   AddProbe(second, "b");  // created before the probe of the node ahead of it in the tree
   AddProbe(first, "a");
-  EXPECT_THAT(Frame(), ElementsAre("b.start", "a.start", "b.physics", "a.physics", "b.update", "a.update", "b.late",
-                                   "a.late"));
+  EXPECT_THAT(Frame(),
+              ElementsAre("b.start", "a.start", "b.physics", "a.physics", "b.update", "a.update", "b.late", "a.late"));
   AddProbe(first, "c");  // on the first node, but started last
-  EXPECT_THAT(Frame(), ElementsAre("c.start", "b.physics", "a.physics", "c.physics", "b.update", "a.update",
-                                   "c.update", "b.late", "a.late", "c.late"));
+  EXPECT_THAT(Frame(), ElementsAre("c.start", "b.physics", "a.physics", "c.physics", "b.update", "a.update", "c.update",
+                                   "b.late", "a.late", "c.late"));
 }
 
 TEST_F(ComponentRulesTest, TheDestroyHookComesOnceWithTheNodeOrAloneAndNeverForAComponentNeverCreated) {
@@ -156,7 +156,7 @@ TEST_F(ComponentRulesTest, TheSceneFindsTheFirstComponentInTreeOrderAndOnInactiv
   AddProbe(scene.Root().AddChild("Next"), "next");
   EXPECT_EQ(scene.FindComponent<Probe>()->Label, "leaf");
   EXPECT_EQ(scene.FindComponent<Probe>(true)->Label, "asleep");
-  EXPECT_EQ(scene.FindComponent<Ticking>(), nullptr);  // a probe is no ticking probe
+  EXPECT_EQ(scene.FindComponent<Ticking>(), nullptr);                     // a probe is no ticking probe
   EXPECT_EQ(scene.FindComponent<Component>()->GetNode().Name(), "Leaf");  // a base finds its subclass
 }
 

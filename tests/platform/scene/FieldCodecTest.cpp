@@ -14,14 +14,10 @@ TEST(FieldCodec, NumbersOutsideTheirTypeAreRefused) {
     bool isFloat;
   };
   const Case cases[] = {
-      {"7", true, true},
-      {"-2147483648", true, true},
-      {"2147483648", false, true},
-      {"18446744073709551615", false, true},
-      {"2.5", false, true},
-      {"1e39", false, false},
-      {"\"7\"", false, false},
-      {"true", false, false},
+      {"7", true, true},           {"-2147483648", true, true},
+      {"2147483648", false, true}, {"18446744073709551615", false, true},
+      {"2.5", false, true},        {"1e39", false, false},
+      {"\"7\"", false, false},     {"true", false, false},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.json);

@@ -1,9 +1,8 @@
-#include "platform/scene/JsonText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "platform/scene/JsonText.h"
 #include "platform/scene/Template.h"
 
 namespace {
@@ -22,8 +21,8 @@ TEST(JsonTextTest, ANumberWrittenMinusZeroKeepsItsSignWhereverItStands) {
   };
   const Json& list = json["list"];
   const Case cases[] = {
-      {list[0], false}, {list[1], true}, {list[2], false}, {list[3], true}, {list[4], false},
-      {list[5], true},  {list[6], false}, {list[7], true}, {list[8], false}, {json["-0"], true},
+      {list[0], false}, {list[1], true},  {list[2], false}, {list[3], true},  {list[4], false},
+      {list[5], true},  {list[6], false}, {list[7], true},  {list[8], false}, {json["-0"], true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].value.dump() + " at " + std::to_string(i));
@@ -40,8 +39,8 @@ TEST(JsonTextTest, MinusZeroReadsAsANegativeZeroFloatAndAsZeroWhereAWholeNumberI
   EXPECT_TRUE(std::signbit(*FieldCodec<float>::Read(minusZero)));
   EXPECT_EQ(FieldCodec<int>::Read(minusZero), 0);
   const platform::ComponentRegistry registry;
-  const auto parsed = platform::ParseTemplateText("Zero", "Zero.json", R"({"name": "Zero", "position": [-0, 0, 5]})",
-                                                  registry, {});
+  const auto parsed =
+      platform::ParseTemplateText("Zero", "Zero.json", R"({"name": "Zero", "position": [-0, 0, 5]})", registry, {});
   const platform::Vec3 position = parsed->Root().position;
   EXPECT_TRUE(std::signbit(position.x));
   EXPECT_FALSE(std::signbit(position.y));

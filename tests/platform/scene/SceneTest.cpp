@@ -31,7 +31,7 @@ TEST_F(SceneTest, InstantiatingCreatesActiveComponentsInTreeOrderBeforeAnyFirstF
 
   journal.clear();
   fixture.Frame(scene);
-  EXPECT_THAT(journal, ElementsAre("root.start", "first.start", "inner.start", "second.start",  //
+  EXPECT_THAT(journal, ElementsAre("root.start", "first.start", "inner.start", "second.start",      //
                                    "root.update", "first.update", "inner.update", "second.update",  //
                                    "root.late", "first.late", "inner.late", "second.late"));
 

@@ -55,7 +55,11 @@ TEST(TreeStampTest, AChangeOfShapeStampsTheNodesAboveItAndNoOther) {
       {"a node moved out", [](Tree& t) { t.Leaf().SetParent(t.right); }, true, true},
       {"a node moved in", [](Tree& t) { t.Other().SetParent(t.Leaf()); }, true, true},
       {"a change in the other branch", [](Tree& t) { t.Other().SetActive(false); }, false, true},
-      {"a transform changed", [](Tree& t) { t.Leaf().SetLocalPosition({1, 2, 3}); }, false, false},
+      {"a transform changed",
+       [](Tree& t) {
+         t.Leaf().SetLocalPosition({1, 2, 3});
+       },
+       false, false},
       {"an activation that changes nothing", [](Tree& t) { t.Leaf().SetActive(true); }, false, false},
   };
   for (const Case& each : cases) {

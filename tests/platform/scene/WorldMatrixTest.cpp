@@ -33,24 +33,39 @@ TEST(WorldMatrixTest, TheKeptMatricesFollowEveryMoveAboveAndOnTheNode) {
     std::function<void(Chain&)> move;
   };
   const Case cases[] = {
-      {"the top moves", [](Chain& t) { t.a.SetLocalPosition({3, 0, 1}); }},
-      {"the middle turns", [](Chain& t) { t.b.SetLocalEulerAngles({0, 90, 0}); }},
-      {"the middle grows", [](Chain& t) { t.b.SetLocalScale({2, 2, 2}); }},
-      {"the node is placed in the world", [](Chain& t) { t.c.SetPosition({-4, 5, 6}); }},
+      {"the top moves",
+       [](Chain& t) {
+         t.a.SetLocalPosition({3, 0, 1});
+       }},
+      {"the middle turns",
+       [](Chain& t) {
+         t.b.SetLocalEulerAngles({0, 90, 0});
+       }},
+      {"the middle grows",
+       [](Chain& t) {
+         t.b.SetLocalScale({2, 2, 2});
+       }},
+      {"the node is placed in the world",
+       [](Chain& t) {
+         t.c.SetPosition({-4, 5, 6});
+       }},
       {"the node goes under another parent", [](Chain& t) { t.c.SetParent(t.d); }},
-      {"the new parent moves", [](Chain& t) {
+      {"the new parent moves",
+       [](Chain& t) {
          t.c.SetParent(t.d);
          (void)t.c.WorldMatrix();
          t.d.SetLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1)));
        }},
       // The middle read between two moves of the top: the node below it must still hear of the second.
-      {"the top moves twice, the middle read between", [](Chain& t) {
+      {"the top moves twice, the middle read between",
+       [](Chain& t) {
          t.a.SetLocalPosition({1, 0, 0});
          (void)t.b.WorldMatrix();
          t.a.SetLocalPosition({0, 7, 0});
        }},
       // Placing a node goes through its parent's kept inverse, which the move above must have made stale.
-      {"the top turns, then the node is placed in the world", [](Chain& t) {
+      {"the top turns, then the node is placed in the world",
+       [](Chain& t) {
          t.a.SetLocalEulerAngles({0, 0, 90});
          t.c.SetPosition({-4, 5, 6});
        }},

@@ -127,7 +127,7 @@ void MakeDamagedPage(const fs::path& file) {
 struct DamagedCase {
   const char* name;
   std::function<void(const fs::path&)> damage;
-  bool withSideFiles;  // stale "-wal" and "-shm" files lie beside it
+  bool withSideFiles;                        // stale "-wal" and "-shm" files lie beside it
   std::map<std::string, int> readable = {};  // the values the fresh store starts with, read from the damaged one
 };
 
@@ -188,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"NotADatabaseWithSideFiles",
                     [](const fs::path& file) { testing::WriteFile(file, "SQLite format 3 but not really"); }, true},
         DamagedCase{"ForeignSettingsTable", MakeForeignSettingsTable, false},
-        DamagedCase{"SettingsTableWithAnotherRequiredColumn", MakeSettingsTableWithAnotherRequiredColumn, false,
+        DamagedCase{"SettingsTableWithAnotherRequiredColumn",
+                    MakeSettingsTableWithAnotherRequiredColumn,
+                    false,
                     {{"KEY_LEVEL", 4}}},
         DamagedCase{"SettingsTableThatDropsWrites", MakeSettingsTableThatDropsWrites, false},
         DamagedCase{"SettingsTableThatDropsUpdates", MakeSettingsTableThatDropsUpdates, false, {{"KEY_JUMPED", 0}}},
@@ -197,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"SettingsTableWithAnIndexOnAnExpression", MakeSettingsTableWithAnIndexOnAnExpression, false},
         DamagedCase{"SettingsTableWithAGeneratedColumn", MakeSettingsTableWithAGeneratedColumn, false},
         DamagedCase{"SettingsTableWithATextValue", MakeSettingsTableWithATextValue, false},
-        DamagedCase{"SettingsTableKeyedOnBothColumns", MakeSettingsTableKeyedOnBothColumns, false,
-                    {{"KEY_LEVEL", 6}}},
+        DamagedCase{"SettingsTableKeyedOnBothColumns", MakeSettingsTableKeyedOnBothColumns, false, {{"KEY_LEVEL", 6}}},
         DamagedCase{"SettingsView", MakeSettingsView, false},
         DamagedCase{"UpperCaseSettingsTableWithAnotherRequiredColumn",
                     MakeUpperCaseSettingsTableWithAnotherRequiredColumn, false},
@@ -254,14 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
         TrustedCase{"LowerCaseAndQuoted",
                     "create table \"settings\" (\"key\" text primary key not null, \"value\" integer not null)"},
         TrustedCase{"OtherSpellingsOfTheTypes", "CREATE TABLE Settings (KEY VARCHAR(64) PRIMARY KEY, VALUE INT)"},
-        TrustedCase{"WithoutRowid",
-                    "CREATE TABLE settings (key TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (key)) WITHOUT ROWID"},
+        TrustedCase{
+            "WithoutRowid",
+            "CREATE TABLE settings (key TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (key)) WITHOUT ROWID"},
         TrustedCase{"Strict", "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) STRICT"},
         TrustedCase{"ACheckConstraint",
                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CHECK (value < 4))"},
         TrustedCase{"AConflictClauseOnTheKey",
                     "CREATE TABLE settings (key TEXT PRIMARY KEY ON CONFLICT IGNORE NOT NULL, value INTEGER NOT NULL)"},
-        TrustedCase{"AForeignKey", "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER REFERENCES missing (id))"},
+        TrustedCase{"AForeignKey",
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER REFERENCES missing (id))"},
         TrustedCase{"AnIndexOnTheValueAndAUniqueOneOnTheKey",
                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
                     "CREATE INDEX by_value ON settings (value); CREATE UNIQUE INDEX by_key ON settings (key)"},

@@ -154,8 +154,7 @@ TEST_F(SqliteSettingsStoreTest, AValueBeyond32BitsReadsAsTheNearestAndIsReported
   }
   ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[0].level, "warning");
-  EXPECT_NE(log.Lines()[0].text.find("\"KEY_BEST_SCORE\" holds 4294967301"), std::string::npos)
-      << log.Lines()[0].text;
+  EXPECT_NE(log.Lines()[0].text.find("\"KEY_BEST_SCORE\" holds 4294967301"), std::string::npos) << log.Lines()[0].text;
 }
 
 TEST(DefaultSettingsPathTest, IsSettingsDbInTheGamesPreferenceFolder) {

@@ -331,7 +331,8 @@ TEST(ButtonShortcutTest, APressClicksTheTopmostButtonATapCouldPress) {
     SCOPED_TRACE(each.what);
     ui.Find("Menu/Sheet").SetActive(each.sheet);
     keep.SetInteractable(each.keepInteractable);
-    for (const auto& [button, clicks] : {std::pair{platform::Input::kBack, each.back}, {platform::Input::kPause, each.pause}}) {
+    for (const auto& [button, clicks] :
+         {std::pair{platform::Input::kBack, each.back}, {platform::Input::kPause, each.pause}}) {
       UiJournal().clear();
       input.InjectPress(button);
       ui.Frame();

@@ -40,11 +40,18 @@ TEST(LayoutOnChangeTest, EachKindOfChangeTellsTheNodesItResizesInOrder) {
   };
   const Case cases[] = {
       {"nothing", [](Fixture&) {}, {}},
-      {"only moved", [](Fixture& t) { t.Layout("Overlay/Stretch").SetAnchoredPosition({40, 40}); }, {}},
+      {"only moved",
+       [](Fixture& t) {
+         t.Layout("Overlay/Stretch").SetAnchoredPosition({40, 40});
+       },
+       {}},
       {"the screen: the camera-space canvas first, then the overlay in tree order",
        [](Fixture& t) { t.GetEngine().SetScreenSize(960, 540); },
        {"plain.size", "overlay.size", "stretch.size"}},
-      {"an anchor", [](Fixture& t) { t.Layout("Overlay/Stretch").SetAnchorMax({0.5f, 1}); },
+      {"an anchor",
+       [](Fixture& t) {
+         t.Layout("Overlay/Stretch").SetAnchorMax({0.5f, 1});
+       },
        {"stretch.size", "inner.size"}},
       {"the scaler turned off",
        [](Fixture& t) { t.Find("Overlay").GetComponent<platform::CanvasScaler>()->SetEnabled(false); },
@@ -72,7 +79,8 @@ TEST(LayoutOnChangeTest, EachKindOfChangeTellsTheNodesItResizesInOrder) {
          t.GetEngine().CurrentScene().Destroy(outer);
        },
        {"stretch.size", "inner.size"}},
-      {"moved to a wider parent", [](Fixture& t) { t.Find("Overlay/Stretch/Inner").SetParent(t.Find("Overlay")); },
+      {"moved to a wider parent",
+       [](Fixture& t) { t.Find("Overlay/Stretch/Inner").SetParent(t.Find("Overlay")); },
        {"inner.size"}},
       {"a report that resizes an earlier node, told in the next frame",
        [](Fixture& t) {

@@ -71,7 +71,10 @@ TEST_F(LayoutTest, AnExpandingScalerKeepsTheWholeReferenceOnTheScreen) {
     float scaleFactor;
   };
   const Case cases[] = {
-      {{1080, 2340}, 1}, {{540, 960}, 0.5f}, {{819, 942}, 942.0f / 1920}, {{1920, 1080}, 1080.0f / 1920},
+      {{1080, 2340}, 1},
+      {{540, 960}, 0.5f},
+      {{819, 942}, 942.0f / 1920},
+      {{1920, 1080}, 1080.0f / 1920},
   };
   Scaler().SetMatchMode(platform::ScreenMatchMode::kExpand);
   Scaler().SetMatchWidthOrHeight(0.5f);  // not read when expanding

@@ -1,7 +1,6 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include "platform/vibration/DeviceVibration.h"
 #include "platform/vibration/PadRumble.h"

@@ -46,12 +46,15 @@ TEST(FramePacerTest, FramesFollowTheScheduleOrTheirWork) {
   const Case cases[] = {
       // The schedule starts as the first frame ends.
       {"short frames wait for each tick", {5'000, 5'000, 19'000, 1'000}, {5'000, 20'000, 20'000, 20'000}},
-      {"steady late frames run back to back, not at half the rate", {25'000, 25'000, 25'000, 25'000, 25'000},
+      {"steady late frames run back to back, not at half the rate",
+       {25'000, 25'000, 25'000, 25'000, 25'000},
        {25'000, 25'000, 25'000, 25'000, 25'000}},
       {"a late frame is followed at once, then the schedule holds",
-       {5'000, 30'000, 5'000, 5'000}, {5'000, 30'000, 10'000, 20'000}},
+       {5'000, 30'000, 5'000, 5'000},
+       {5'000, 30'000, 10'000, 20'000}},
       {"a stall drops the ticks it missed instead of rushing after them",
-       {5'000, 500'000, 1'000, 1'000, 1'000}, {5'000, 500'000, 20'000, 20'000, 20'000}},
+       {5'000, 500'000, 1'000, 1'000, 1'000},
+       {5'000, 500'000, 20'000, 20'000, 20'000}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);

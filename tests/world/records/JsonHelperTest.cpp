@@ -1,11 +1,10 @@
-#include "world/JsonHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/scene/LoadError.h"
+#include "world/JsonHelper.h"
 
 namespace {
 

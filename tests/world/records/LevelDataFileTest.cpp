@@ -1,5 +1,3 @@
-#include "world/LevelDataFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 
 #include "platform/scene/LoadError.h"
 #include "platform/settings/TempDirectory.h"
+#include "world/LevelDataFile.h"
 #include "world/StoredForm.h"
 #include "world/records/RecordFixtures.h"
 
@@ -58,7 +57,9 @@ TEST_F(LevelDataFileTest, AFailedWriteReportsTheFileAndKeepsWhatItHeld) {
       {"a missing folder", folder / "JSON" / "blocks.json", [](const auto&) {}, FixtureBlocks()},
       {"the temporary file's place is taken", blocksFile,
        [](const auto& file) { std::filesystem::create_directory(file.string() + ".tmp"); }, FixtureBlocks()},
-      {"a value JSON cannot hold", blocksFile, [](const auto&) {},
+      {"a value JSON cannot hold",
+       blocksFile,
+       [](const auto&) {},
        {BlockInfo{1, 5, {NAN, 0, 0}, std::vector<PlatformInfo>{}}}},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "world/StoredForm.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/LoadError.h"
+#include "world/StoredForm.h"
 #include "world/records/RecordFixtures.h"
 
 namespace {
@@ -32,8 +31,8 @@ TEST(StoredFormTest, FloatsTakeSevenDigitsUnlessOnlyNineReadBack) {
       {123.456f, "123.456"},
       {1234567, "1234567"},
       {std::nextafter(0.1f, 1.0f), "0.100000009"},  // "0.1" reads back as the float below it
-      {1234567.75f, "1234567.75"},                   // seven digits round it to 1234568
-      {16777216, "16777216"},                        // seven digits would need an exponent and lose the last one
+      {1234567.75f, "1234567.75"},                  // seven digits round it to 1234568
+      {16777216, "16777216"},                       // seven digits would need an exponent and lose the last one
       {1e7f, "1e+07"},
       {-0.000123456789f, "-0.00012345679"},
   };
@@ -104,8 +103,7 @@ TEST(StoredFormTest, ReadingMatchesMembersByNameAndZeroesTheAbsentOnes) {
        R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":0,"y":0,"z":0}}])"},
       {"absent members read as zero, not as the construction defaults", R"([{"Platforms":[{}]}])",
        BlockWithPlatform(zeroPlatform)},
-      {"CountPlatforms is not CountPlaforms",
-       R"([{"CountPlatforms":7,"Distance":35,"Platforms":[]}])",
+      {"CountPlatforms is not CountPlaforms", R"([{"CountPlatforms":7,"Distance":35,"Platforms":[]}])",
        R"([{"CountPlaforms":0,"Distance":35,"Platforms":[],"Position":{"x":0,"y":0,"z":0}}])"},
       {"a partial position in another order", R"([{"Position":{"z":-5.0,"q":1,"x":1e1},"Platforms":[]}])",
        R"([{"CountPlaforms":0,"Distance":0,"Platforms":[],"Position":{"x":10,"y":0,"z":-5}}])"},
@@ -147,7 +145,8 @@ TEST(StoredFormTest, TextThatIsNoBlockListIsRefusedWithWhatAndWhere) {
       {R"([{},{"Platforms":[{},{"StepScaleX":-1e999}]}])", "[1].Platforms[1].StepScaleX: not valid JSON"},
       {R"([{"Platforms":{}}])", "[0].Platforms: expected an array, found object"},
       {R"([{},{"Platforms":[{},{"IsFall":1}]}])", "[1].Platforms[1].IsFall: expected true or false, found 1"},
-      {R"([{"Platforms":[{"StepScaleX":null}]}])", "[0].Platforms[0].StepScaleX: expected a 32-bit whole number, found null"},
+      {R"([{"Platforms":[{"StepScaleX":null}]}])",
+       "[0].Platforms[0].StepScaleX: expected a 32-bit whole number, found null"},
   };
   for (const auto& [text, message] : cases) {
     try {

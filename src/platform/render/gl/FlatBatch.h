@@ -23,7 +23,7 @@ class FlatBatch {
  public:
   struct Piece {
     GLuint texture = 0;
-    int shape = 0;  // as the flat fragment shader's uShape
+    int shape = 0;    // as the flat fragment shader's uShape
     float depth = 0;  // distance from the camera, for drawing back to front
     GLint first = 0;
     GLsizei count = 0;

@@ -61,9 +61,9 @@ GlProgram::GlProgram(std::string_view name, const std::string& vertexSource, con
     return;
   }
   // A binary is good for the sources and the driver it came from alone.
-  const std::uint64_t key = ProgramCache::Key({kShaderVersionLine, vertexSource, fragmentSource,
-                                               DriverString(GL_VENDOR), DriverString(GL_RENDERER),
-                                               DriverString(GL_VERSION)});
+  const std::uint64_t key =
+      ProgramCache::Key({kShaderVersionLine, vertexSource, fragmentSource, DriverString(GL_VENDOR),
+                         DriverString(GL_RENDERER), DriverString(GL_VERSION)});
   if (LinkCached(name, key, *cache)) return;
   Build(vertexSource, fragmentSource, true);
   StoreBinary(name, key, *cache);

@@ -225,7 +225,8 @@ void GlRenderer::DrawView(const Camera& camera, const std::vector<Renderer*>& re
   std::sort(seeThrough_.begin(), seeThrough_.end(),
             [](const SeeThroughMesh& a, const SeeThroughMesh& b) { return a.depth > b.depth; });
   // Back to front, so that each blends over what lies behind it: neighbours in that order share a draw.
-  for (const SeeThroughMesh& each : seeThrough_) AddMesh(*each.mesh, each.model, each.alpha, MeshInstances::Order::kAsAdded);
+  for (const SeeThroughMesh& each : seeThrough_)
+    AddMesh(*each.mesh, each.model, each.alpha, MeshInstances::Order::kAsAdded);
   instances_.Draw(counter_);
   counter_.UseProgram(flat_.Id());
   glUniformMatrix4fv(flat_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -252,8 +253,9 @@ void GlRenderer::AddMeshOf(const View& view, const MeshRenderer& mesh) {
   float alpha = 1;
   const glm::mat4 model = AnimatedWorldMatrix(mesh.GetNode(), alpha);
   if (alpha <= 0) return;  // wholly faded: nothing to see
-  const bool seeThrough = alpha < 1 || std::any_of(mesh.Materials().begin(), mesh.Materials().end(),
-                                                   [](const auto& material) { return material && material->color.a < 1; });
+  const bool seeThrough =
+      alpha < 1 || std::any_of(mesh.Materials().begin(), mesh.Materials().end(),
+                               [](const auto& material) { return material && material->color.a < 1; });
   if (seeThrough) {
     seeThrough_.push_back({&mesh, model, alpha, view.Depth(glm::vec3(model[3]))});
   } else {
@@ -347,8 +349,8 @@ void GlRenderer::AddParticles(const View& view, const ParticleEmitter& emitter) 
     glm::vec4 color = base;
     color.a *= ParticleEmitter::Fade(particle) * alpha;
     const glm::vec3 l = lengthwise * length, a = across * width;
-    batch_.AddQuad({center - l - a, {0, 0}, color}, {center + l - a, {1, 0}, color},
-                   {center + l + a, {1, 1}, color}, {center - l + a, {0, 1}, color});
+    batch_.AddQuad({center - l - a, {0, 0}, color}, {center + l - a, {1, 0}, color}, {center + l + a, {1, 1}, color},
+                   {center - l + a, {0, 1}, color});
   }
 }
 

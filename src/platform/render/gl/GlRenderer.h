@@ -29,8 +29,8 @@ namespace platform::gl {
 
 /// Draws a scene with OpenGL into whatever framebuffer is bound: each camera's view as the scene's visibility pass
 /// found it, over the first camera's background colour: lit meshes, then sprites, trails and particles blended back
-/// to front, with the scene's fog; the interface's camera-space quads go between the clear and the scene, its overlay quads on
-/// top. Needs a current OpenGL 3.3 context for its whole life.
+/// to front, with the scene's fog; the interface's camera-space quads go between the clear and the scene, its overlay
+/// quads on top. Needs a current OpenGL 3.3 context for its whole life.
 class GlRenderer {
  public:
   /// How fragments are coloured: as the game looks, or each adding one step (1/255) of grey to what is there, the

@@ -48,8 +48,7 @@ std::optional<PixelImage> ReadImage(const std::filesystem::path& file, std::stri
     error = std::move(*refusal);
     return std::nullopt;
   }
-  SDL_Surface* loaded =
-      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
+  SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
   if (!rgba) {
@@ -59,7 +58,8 @@ std::optional<PixelImage> ReadImage(const std::filesystem::path& file, std::stri
   PixelImage image{rgba->w, rgba->h, std::vector<std::uint8_t>(static_cast<std::size_t>(rgba->w) * rgba->h * 4), 0};
   // Rows are copied tightly packed, whatever pitch the surface has.
   for (int row = 0; row < rgba->h; ++row) {
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
+    const auto* source =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch;
     std::copy(source, source + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(row) * rgba->w * 4);
   }
   SDL_FreeSurface(rgba);

@@ -28,9 +28,10 @@ MeshInstances::~MeshInstances() { glDeleteBuffers(1, &instanceBuffer_); }
 void MeshInstances::Add(const GpuMesh& mesh, std::size_t slot, GLuint texture, const MeshInstance& instance,
                         Order order) {
   const auto used = groups_.begin() + static_cast<std::ptrdiff_t>(used_);
-  auto group = order == Order::kAny
-                   ? std::find_if(groups_.begin(), used, [&](const Group& each) { return each.Holds(&mesh, slot, texture); })
-                   : (used_ > 0 && std::prev(used)->Holds(&mesh, slot, texture) ? std::prev(used) : used);
+  auto group =
+      order == Order::kAny
+          ? std::find_if(groups_.begin(), used, [&](const Group& each) { return each.Holds(&mesh, slot, texture); })
+          : (used_ > 0 && std::prev(used)->Holds(&mesh, slot, texture) ? std::prev(used) : used);
   if (group == used) {
     if (used_ == groups_.size()) groups_.emplace_back();
     group = groups_.begin() + static_cast<std::ptrdiff_t>(used_++);
@@ -75,8 +76,7 @@ void MeshInstances::Draw(DrawCounter& counter) {
 void MeshInstances::PointAt(std::size_t firstInstance) const {
   const std::size_t base = firstInstance * sizeof(MeshInstance);
   for (GLuint column = 0; column < 4; ++column) {
-    InstanceAttribute(kModelLocation + column, 4,
-                      base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+    InstanceAttribute(kModelLocation + column, 4, base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
   }
   for (GLuint column = 0; column < 3; ++column) {
     InstanceAttribute(kNormalMatrixLocation + column, 3,

@@ -23,7 +23,8 @@ void Put(std::string& out, std::uint64_t value, int bytes) {
 
 std::uint64_t Take(const std::string& in, std::size_t at, int bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  for (int i = 0; i < bytes; ++i)
+    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
   return value;
 }
 
@@ -61,8 +62,7 @@ std::optional<ProgramBinary> ProgramCache::Load(std::string_view name, std::uint
   }
   const std::size_t at = kMagic.size();
   const auto length = static_cast<std::uint32_t>(Take(content, at + 12, 4));
-  if (Take(content, at, 8) != key || length == 0 || length > kLargestBinary ||
-      content.size() != kHeaderSize + length) {
+  if (Take(content, at, 8) != key || length == 0 || length > kLargestBinary || content.size() != kHeaderSize + length) {
     return std::nullopt;
   }
   ProgramBinary binary{static_cast<std::uint32_t>(Take(content, at + 8, 4)),

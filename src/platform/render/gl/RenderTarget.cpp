@@ -69,7 +69,8 @@ std::vector<std::uint8_t> RenderTarget::ReadPixels() const {
   std::vector<std::uint8_t> pixels(bottomUp.size());
   for (int row = 0; row < size_.height; ++row) {
     const auto from = bottomUp.begin() + static_cast<std::ptrdiff_t>((size_.height - 1 - row) * rowBytes);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes), pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
+    std::copy(from, from + static_cast<std::ptrdiff_t>(rowBytes),
+              pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes));
   }
   for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   return pixels;

@@ -5,22 +5,22 @@ namespace platform::gl {
 // Written for GLSL 3.30 and GLSL ES 3.00 alike: explicit precision, no features ES lacks. The fog's share changes
 // little across a triangle, so it is worked out at the corners and only blended in at each pixel. (Light is not:
 // at the corners it would show on the rounded platforms' edges.)
-#define HOPWAY_FOG_KEEP                                                                  \
-  "uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"   \
-  "uniform vec3 uFogParameters;  // density, start, end\n"                               \
-  "// How much of a colour the fog leaves at a distance.\n"                               \
-  "float FogKeep(float distance) {\n"                                                    \
-  "  if (uFogMode == 0) return 1.0;\n"                                                   \
-  "  float keep;\n"                                                                      \
-  "  if (uFogMode == 1) {\n"                                                             \
+#define HOPWAY_FOG_KEEP                                                                            \
+  "uniform int uFogMode;  // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"              \
+  "uniform vec3 uFogParameters;  // density, start, end\n"                                         \
+  "// How much of a colour the fog leaves at a distance.\n"                                        \
+  "float FogKeep(float distance) {\n"                                                              \
+  "  if (uFogMode == 0) return 1.0;\n"                                                             \
+  "  float keep;\n"                                                                                \
+  "  if (uFogMode == 1) {\n"                                                                       \
   "    keep = (uFogParameters.z - distance) / max(uFogParameters.z - uFogParameters.y, 0.0001);\n" \
-  "  } else if (uFogMode == 2) {\n"                                                      \
-  "    keep = exp(-uFogParameters.x * distance);\n"                                      \
-  "  } else {\n"                                                                         \
-  "    float d = uFogParameters.x * distance;\n"                                         \
-  "    keep = exp(-d * d);\n"                                                            \
-  "  }\n"                                                                                \
-  "  return clamp(keep, 0.0, 1.0);\n"                                                    \
+  "  } else if (uFogMode == 2) {\n"                                                                \
+  "    keep = exp(-uFogParameters.x * distance);\n"                                                \
+  "  } else {\n"                                                                                   \
+  "    float d = uFogParameters.x * distance;\n"                                                   \
+  "    keep = exp(-d * d);\n"                                                                      \
+  "  }\n"                                                                                          \
+  "  return clamp(keep, 0.0, 1.0);\n"                                                              \
   "}\n"
 
 const char* const kLitVertexShader = HOPWAY_FOG_KEEP R"(

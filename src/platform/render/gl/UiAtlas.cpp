@@ -75,8 +75,7 @@ std::vector<Loaded> ReadSprites(const Resources& resources, const std::string& f
 
 }  // namespace
 
-UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
-    : resources_(resources), folder_(folder) {
+UiAtlas::UiAtlas(const Resources& resources, std::string_view folder) : resources_(resources), folder_(folder) {
   std::vector<Loaded> sprites = ReadSprites(resources, folder_);
   ShelfPacker shelves(kSide, kSide, kSpriteMargin, kSpriteMargin);
   const std::optional<AtlasPlace> white = shelves.Place(kWhiteSide, kWhiteSide);
@@ -97,8 +96,8 @@ UiAtlas::UiAtlas(const Resources& resources, std::string_view folder)
   white_ = Uv({white->x + kWhiteSide / 4, white->y + kWhiteSide / 4}, kWhiteSide / 2, kWhiteSide / 2);
   for (const Loaded& sprite : sprites) {
     BlitLevels(levels, sprite.image, sprite.place);
-    spritesByFile_.emplace(sprite.file, Packed{Uv(sprite.place, sprite.image.width, sprite.image.height),
-                                               ImageCover::Of(sprite.image)});
+    spritesByFile_.emplace(
+        sprite.file, Packed{Uv(sprite.place, sprite.image.width, sprite.image.height), ImageCover::Of(sprite.image)});
   }
 
   const KeepTextureBinding kept;

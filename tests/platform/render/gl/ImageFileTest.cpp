@@ -34,12 +34,8 @@ TEST(ImageFileTest, AHeaderPastTheLimitsIsRefusedAndOneWithinThemIsNot) {
     bool refused;
   } cases[] = {
       {1280, 720, false},  // the game's largest background
-      {4096, 4096, false},
-      {ImageLimits::kSide, 2048, false},
-      {4097, 4096, true},
-      {ImageLimits::kSide + 1, 1, true},
-      {25000, 25000, true},
-      {0xFFFFFFFF, 0xFFFFFFFF, true},
+      {4096, 4096, false},  {ImageLimits::kSide, 2048, false}, {4097, 4096, true}, {ImageLimits::kSide + 1, 1, true},
+      {25000, 25000, true}, {0xFFFFFFFF, 0xFFFFFFFF, true},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(std::to_string(each.width) + " x " + std::to_string(each.height));

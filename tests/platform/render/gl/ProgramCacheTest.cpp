@@ -77,7 +77,8 @@ TEST_F(ProgramCacheTest, WhatIsNoFileUnderTheNameReadsAsNoneAndIsReplaced) {
   const Case cases[] = {
       {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }},
       {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
-      {"a link to a device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a link to a device",
+       [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
       {"a link to a program",
        [this](const std::filesystem::path& file) {
          ASSERT_TRUE(cache.Store("flat", key, binary));
