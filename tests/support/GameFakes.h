@@ -13,9 +13,9 @@
 
 namespace testing_support {
 
-/// Records what a game controller asks of the interface, and the best score stored when the game-over menu opens.
-struct FakeInterface : platform::Component, IGameInterface, IGameStateListener {
-  // Hears Main's states as the game's interface does, and answers each with the same call.
+/// Hears Main's states as the game's interface does and answers each with the same call; the rest of the
+/// interface does nothing. Fakes record the three answers as their tests need.
+struct ListeningInterface : platform::Component, IGameInterface, IGameStateListener {
   void OnStart() override {
     if (Main* main = Main::Instance()) main->ListenToStates(this);
   }
@@ -24,6 +24,16 @@ struct FakeInterface : platform::Component, IGameInterface, IGameStateListener {
     if (state == Main::GameState::GAME_OVER) ShowGameOverMenu();
     if (state == Main::GameState::RESTART) ShowTransitionEnd();
   }
+  void ShowTransitionStart() override {}
+  void UpdateScore(int) override {}
+  void UpdateProgress(int) override {}
+  void UpdateTitle() override {}
+  void ShowMessage() override {}
+  void HideGameOverMenu() override {}
+};
+
+/// Records what a game controller asks of the interface, and the best score stored when the game-over menu opens.
+struct FakeInterface : ListeningInterface {
   std::vector<std::string> calls;
   int bestSeenAtGameOver = -1;
   void ShowUI(bool isShowing) override { calls.push_back(isShowing ? "ShowUI(true)" : "ShowUI(false)"); }
@@ -32,12 +42,6 @@ struct FakeInterface : platform::Component, IGameInterface, IGameStateListener {
     bestSeenAtGameOver = GameSettings(GetEngine().Settings()).LoadBestScore();
   }
   void ShowTransitionEnd() override { calls.push_back("ShowTransitionEnd"); }
-  void ShowTransitionStart() override {}
-  void UpdateScore(int) override {}
-  void UpdateProgress(int) override {}
-  void UpdateTitle() override {}
-  void ShowMessage() override {}
-  void HideGameOverMenu() override {}
 };
 
 /// A world builder whose score the test sets.
