@@ -23,12 +23,10 @@ int main() {
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const int exitCode = app::Run(static_cast<int>(arguments.size()), argv.data());
-  if (exitCode != 0)
-    EM_ASM(
-        {
-          if (Module.onGameEnded) Module.onGameEnded($0);
-        },
-        exitCode);
+  // The block is JavaScript, which clang-format would break.
+  // clang-format off
+  if (exitCode != 0) EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, exitCode);
+  // clang-format on
   return exitCode;
 }
 

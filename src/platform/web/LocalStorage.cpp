@@ -14,6 +14,8 @@ namespace platform {
 namespace {
 
 // A browser that turns storage off for the page throws at the first use of window.localStorage: each call catches.
+// The body is JavaScript, which clang-format would break (=== into == =).
+// clang-format off
 EM_JS(int, StorageUsable, (), {
   try {
     const probe = "hopway:probe";
@@ -24,21 +26,25 @@ EM_JS(int, StorageUsable, (), {
     return 0;
   }
 });
+// clang-format on
 
 /// A copy of a text on the C heap, for the caller to free; 0 for none.
+// clang-format off
 EM_JS(char*, StorageGet, (const char* key), {
   let text = null;
   try {
     text = window.localStorage.getItem(UTF8ToString(key));
   } catch (error) {
   }
-  if (text == = null) return 0;
+  if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
   return copy;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, StorageSet, (const char* key, const char* text), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -47,15 +53,19 @@ EM_JS(int, StorageSet, (const char* key, const char* text), {
     return 0;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, StorageRemove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
   } catch (error) {
   }
 });
+// clang-format on
 
 /// The keys that start with `prefix`, one a line, on the C heap for the caller to free.
+// clang-format off
 EM_JS(char*, StorageKeys, (const char* prefix), {
   const start = UTF8ToString(prefix);
   const keys = [];
@@ -72,22 +82,25 @@ EM_JS(char*, StorageKeys, (const char* prefix), {
   stringToUTF8(text, copy, size);
   return copy;
 });
+// clang-format on
 
 // Under storage pressure a browser may clear a site's storage, saves and all, unless the site's storage is
 // persistent. The browser decides (an installed app, a bookmarked site, a granted permission) and may say no
 // without asking the player; either way the saves stay in local storage, and the console says which it is.
+// clang-format off
 EM_JS(void, AskToKeepStorage, (), {
-  if (!navigator.storage || typeof navigator.storage.persist != = "function") {
+  if (!navigator.storage || typeof navigator.storage.persist !== "function") {
     console.log("Saves: this browser cannot be asked to keep them; it may clear them when it runs short of space");
     return;
   }
   navigator.storage.persisted()
-      .then((kept) = > kept || navigator.storage.persist())
-      .then((kept) = > console.log(kept ? "Saves: the browser keeps them for good (persistent storage)"
-                                        : "Saves: the browser did not grant persistent storage; it may clear them " +
-                                              "when it runs short of space"),
-            (error) = > console.log("Saves: asking to keep them failed (" + error.message + ")"));
+      .then((kept) => kept || navigator.storage.persist())
+      .then((kept) => console.log(kept ? "Saves: the browser keeps them for good (persistent storage)"
+                                       : "Saves: the browser did not grant persistent storage; it may clear them " +
+                                         "when it runs short of space"),
+            (error) => console.log("Saves: asking to keep them failed (" + error.message + ")"));
 });
+// clang-format on
 
 /// Takes over a text StorageGet or StorageKeys made.
 std::optional<std::string> Adopt(char* text) {
